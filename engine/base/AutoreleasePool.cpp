@@ -1,0 +1,34 @@
+#include "base/AutoreleasePool.hpp"
+
+#include <algorithm>
+
+#include "base/Ref.hpp"
+
+namespace eng {
+
+Ref* Ref::autorelease() {
+    AutoreleasePool::instance().add(this);
+    return this;
+}
+
+AutoreleasePool& AutoreleasePool::instance() {
+    static AutoreleasePool pool;
+    return pool;
+}
+
+void AutoreleasePool::add(Ref* object) { m_objects.push_back(object); }
+
+void AutoreleasePool::drain() {
+    // A destructor may autorelease more objects; keep going until the pool is empty.
+    while (!m_objects.empty()) {
+        std::vector<Ref*> batch;
+        batch.swap(m_objects);
+        for (Ref* r : batch) r->release();
+    }
+}
+
+bool AutoreleasePool::contains(const Ref* object) const {
+    return std::find(m_objects.begin(), m_objects.end(), object) != m_objects.end();
+}
+
+}  // namespace eng

@@ -1,0 +1,69 @@
+// Reference counting for everything that lives in the scene graph or is shared by name.
+// An object starts with one reference, owned by whoever called `new`; `create()` functions
+// hand that reference to the autorelease pool, which gives it up at the end of the frame,
+// so an object that nobody retained by then (a scene built but never run) is freed.
+// Retaining means owning: a parent retains its children, a running action retains itself
+// while it runs. Plain pointers (`parent()`, the game's member pointers) never own.
+#pragma once
+
+#include <cassert>
+#include <cstdint>
+#include <utility>
+
+namespace eng {
+
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+
+    void retain() {
+        assert(m_refs > 0 && "retain of a freed object");
+        ++m_refs;
+    }
+    void release() {
+        assert(m_refs > 0 && "release of a freed object");
+        if (--m_refs == 0) delete this;
+    }
+    // Hands one reference to the autorelease pool; returns this.
+    Ref* autorelease();
+    std::uint32_t refCount() const { return m_refs; }
+
+protected:
+    Ref() = default;
+    virtual ~Ref() = default;
+
+private:
+    std::uint32_t m_refs = 1;
+};
+
+// An owning handle: retains what it holds, releases it when it lets go.
+template <class T>
+class RefPtr {
+public:
+    RefPtr() = default;
+    RefPtr(T* p) : m_p(p) {  // NOLINT: implicit on purpose, like a raw pointer
+        if (m_p) m_p->retain();
+    }
+    RefPtr(const RefPtr& o) : RefPtr(o.m_p) {}
+    RefPtr(RefPtr&& o) noexcept : m_p(std::exchange(o.m_p, nullptr)) {}
+    ~RefPtr() { reset(); }
+    RefPtr& operator=(RefPtr o) noexcept {
+        std::swap(m_p, o.m_p);
+        return *this;
+    }
+    void reset() {
+        if (m_p) std::exchange(m_p, nullptr)->release();
+    }
+    T* get() const { return m_p; }
+    T* operator->() const { return m_p; }
+    T& operator*() const { return *m_p; }
+    explicit operator bool() const { return m_p != nullptr; }
+    bool operator==(const RefPtr& o) const { return m_p == o.m_p; }
+    bool operator==(const T* o) const { return m_p == o; }
+
+private:
+    T* m_p = nullptr;
+};
+
+}  // namespace eng

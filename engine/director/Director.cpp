@@ -1,0 +1,167 @@
+#include "director/Director.hpp"
+
+#include "action/ActionManager.hpp"
+#include "base/AutoreleasePool.hpp"
+#include "director/Transition.hpp"
+#include "director/View.hpp"
+#include "input/TouchDispatcher.hpp"
+#include "scene/Scene.hpp"
+#include "scheduler/Scheduler.hpp"
+
+namespace eng {
+namespace {
+constexpr double kSlack = 1e-6;  // seconds, as in the scheduler
+}
+
+Director& Director::instance() {
+    static Director director;
+    return director;
+}
+
+Size Director::windowSize() const {
+    const View& v = m_view ? *m_view : View::shared();
+    return v.designSize();
+}
+
+Vec2 Director::viewToDesign(Vec2 pixels) const {
+    const View& v = m_view ? *m_view : View::shared();
+    return v.viewToDesign(pixels);
+}
+
+float Director::transitionProgress() const {
+    if (!m_transition) return 1;
+    const double d = m_transition->duration();
+    if (d <= 0) return 1;
+    const double p = m_transitionElapsed / d;
+    return p >= 1 ? 1.0f : static_cast<float>(p);
+}
+
+// ---- scenes
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    switchTo(scene, nullptr);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    m_nextTransition.reset();
+    m_nextScene = scene;
+}
+
+void Director::replaceScene(Transition* transition) {
+    if (!transition || !transition->scene()) return;
+    m_nextScene.reset();
+    m_nextTransition = transition;
+}
+
+void Director::applyPendingScene() {
+    if (m_transition) return;  // applied when the transition ends
+    if (m_nextScene) {
+        RefPtr<Scene> next = std::move(m_nextScene);
+        switchTo(next.get(), nullptr);
+    } else if (m_nextTransition) {
+        RefPtr<Transition> t = std::move(m_nextTransition);
+        switchTo(t->scene(), t.get());
+    }
+}
+
+void Director::switchTo(Scene* scene, Transition* transition) {
+    RefPtr<Scene> old = m_running;
+    RefPtr<Scene> keep(scene);
+    if (old && old.get() != scene) {
+        if (old->isRunning()) old->onExit();
+        if (transition) {
+            m_outgoing = old;  // drawn frozen until the transition ends
+        } else {
+            old->cleanup();
+        }
+    }
+    m_running = scene;
+    if (transition) {
+        m_transition = transition;
+        m_transitionElapsed = 0;
+    }
+    if (!scene->isRunning()) scene->onEnter();
+    if (m_sceneObserver) m_sceneObserver(scene, transition);
+}
+
+void Director::advanceTransition(float dt) {
+    if (!m_transition) return;
+    m_transitionElapsed += dt;
+    if (m_transitionElapsed + kSlack < m_transition->duration()) return;
+    if (m_outgoing) m_outgoing->cleanup();
+    m_outgoing.reset();
+    m_transition.reset();
+    m_transitionElapsed = 0;
+}
+
+// ---- input
+
+void Director::queueTouches(TouchPhase phase, std::vector<TouchPoint> points) {
+    if (points.empty()) return;
+    m_input.push_back({false, phase, std::move(points)});
+}
+
+void Director::queueBackKey() { m_input.push_back({true, TouchPhase::Began, {}}); }
+
+void Director::deliverInput() {
+    std::vector<QueuedInput> input;
+    input.swap(m_input);
+    for (const QueuedInput& in : input) {
+        if (m_transition) continue;  // nothing is dispatched while a transition runs
+        if (in.backKey)
+            BackKeyDispatcher::instance().dispatch();
+        else
+            TouchDispatcher::instance().dispatch(in.phase, in.points);
+    }
+}
+
+// ---- time
+
+void Director::step(float dt) {
+    if (!m_animating) return;
+    if (dt < 0) dt = 0;
+    if (m_stepObserver) m_stepObserver(dt);
+    deliverInput();
+    ActionManager::instance().step(dt);
+    Scheduler::instance().step(dt);
+    advanceTransition(dt);
+    applyPendingScene();
+    AutoreleasePool::instance().drain();
+    ++m_frames;
+    m_elapsed += dt;
+}
+
+void Director::reset(bool keepView) {
+    if (m_running && m_running->isRunning()) m_running->onExit();
+    if (m_outgoing && m_outgoing->isRunning()) m_outgoing->onExit();
+    if (m_running) m_running->cleanup();
+    if (m_outgoing) m_outgoing->cleanup();
+    m_running.reset();
+    m_outgoing.reset();
+    m_nextScene.reset();
+    m_nextTransition.reset();
+    m_transition.reset();
+    m_transitionElapsed = 0;
+    m_input.clear();
+    m_sceneObserver = nullptr;
+    m_stepObserver = nullptr;
+    ActionManager::instance().clear();
+    Scheduler::instance().clear();
+    TouchDispatcher::instance().clear();
+    BackKeyDispatcher::instance().clear();
+    AutoreleasePool::instance().drain();
+    m_stats = false;
+    m_interval = 1.0 / 60;
+    m_animating = true;
+    m_drawingRebuilds = 0;
+    m_frames = 0;
+    m_elapsed = 0;
+    if (!keepView) {
+        m_view = nullptr;
+        View::shared().reset();
+    }
+}
+
+}  // namespace eng

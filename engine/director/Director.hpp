@@ -1,0 +1,127 @@
+// Director: the one owner of what runs. It retains the running scene (and, during a
+// transition, the frozen outgoing one), holds the input queued by the host, and is stepped by
+// its caller with a dt; nothing here reads a clock. Drawing happens only on demand (see
+// render/Renderer.hpp), never as a side effect of stepping.
+//
+// One step, in order: deliver the input queued since the last step, in arrival order (dropped
+// while a transition runs); step the actions; run the timers (every-frame callbacks, then the
+// others); advance a running transition; apply a pending scene replacement; drain the
+// autorelease pool. While the animation is stopped (app in the background), a step does
+// nothing at all and input stays queued.
+//
+// Replacements: several asked for before the switch, the last wins (each was built
+// regardless). A replacement asked for during a transition is applied when it ends.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "base/Math.hpp"
+#include "base/Ref.hpp"
+#include "input/Touch.hpp"
+
+namespace eng {
+
+class Scene;
+class Transition;
+class View;
+
+class Director {
+public:
+    static Director& instance();
+
+    // ---- view
+    void setView(View* view) { m_view = view; }
+    View* view() const { return m_view; }
+    bool hasView() const { return m_view != nullptr; }
+    // The frame size before a design resolution is set, the design size after; the shared
+    // view's frame size when no view is attached yet.
+    Size windowSize() const;
+    // View pixels (origin top left) to design units (origin bottom left).
+    Vec2 viewToDesign(Vec2 pixels) const;
+
+    void setStatsDisplay(bool on) { m_stats = on; }
+    bool isStatsDisplayed() const { return m_stats; }
+    void setAnimationInterval(double seconds) { m_interval = seconds; }
+    double animationInterval() const { return m_interval; }
+    void startAnimation() { m_animating = true; }
+    void stopAnimation() { m_animating = false; }
+    bool isAnimating() const { return m_animating; }
+
+    // ---- drawing state after the surface is re-created; cheap, and touch nothing else
+    void invalidateDrawingState() { ++m_drawingRebuilds; }
+    void reloadDefaultShaders() { ++m_drawingRebuilds; }
+    void reinitPrimitiveDrawing() { ++m_drawingRebuilds; }
+    void restoreDefaultDrawingSettings() { ++m_drawingRebuilds; }
+    int drawingStateRebuilds() const { return m_drawingRebuilds; }
+
+    // ---- scenes
+    // Makes `scene` the running scene at once (the first scene of the process).
+    void runWithScene(Scene* scene);
+    // Asks for the switch at the end of the current (or next) step.
+    void replaceScene(Scene* scene);
+    void replaceScene(Transition* transition);
+    Scene* runningScene() const { return m_running.get(); }
+    // The scene (or transition) waiting to be applied, if any.
+    bool hasPendingScene() const { return m_nextScene || m_nextTransition; }
+    // The transition in progress, its frozen outgoing scene and its progress in [0, 1].
+    const Transition* transition() const { return m_transition.get(); }
+    Scene* outgoingScene() const { return m_outgoing.get(); }
+    float transitionProgress() const;
+
+    // Called each time a replacement takes effect, with the new running scene and the
+    // transition that brings it (null for a plain replacement).
+    using SceneObserver = std::function<void(Scene* scene, const Transition* transition)>;
+    void setSceneObserver(SceneObserver observer) { m_sceneObserver = std::move(observer); }
+
+    // ---- input from the host, delivered at the start of the next step
+    void queueTouches(TouchPhase phase, std::vector<TouchPoint> points);
+    void queueBackKey();
+
+    // ---- time
+    void step(float dt);
+    std::uint64_t frameCount() const { return m_frames; }
+    // Seconds stepped while animating.
+    double elapsed() const { return m_elapsed; }
+    // Called at the start of every step that runs (the platform clock advances here).
+    using StepObserver = std::function<void(float dt)>;
+    void setStepObserver(StepObserver observer) { m_stepObserver = std::move(observer); }
+
+    // Drops every scene, action, timer, handler, queued input and setting of the director
+    // (tests, host shutdown). The view stays attached only if `keepView`.
+    void reset(bool keepView = false);
+
+private:
+    Director() = default;
+    struct QueuedInput {
+        bool backKey = false;
+        TouchPhase phase = TouchPhase::Began;
+        std::vector<TouchPoint> points;
+    };
+    void deliverInput();
+    void advanceTransition(float dt);
+    void applyPendingScene();
+    void switchTo(Scene* scene, Transition* transition);
+
+    View* m_view = nullptr;
+    bool m_stats = false;
+    double m_interval = 1.0 / 60;
+    bool m_animating = true;
+    int m_drawingRebuilds = 0;
+
+    RefPtr<Scene> m_running;
+    RefPtr<Scene> m_nextScene;
+    RefPtr<Transition> m_nextTransition;
+    RefPtr<Transition> m_transition;
+    RefPtr<Scene> m_outgoing;
+    double m_transitionElapsed = 0;
+    SceneObserver m_sceneObserver;
+    StepObserver m_stepObserver;
+
+    std::vector<QueuedInput> m_input;
+    std::uint64_t m_frames = 0;
+    double m_elapsed = 0;
+};
+
+}  // namespace eng

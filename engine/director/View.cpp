@@ -1,0 +1,30 @@
+#include "director/View.hpp"
+
+namespace eng {
+
+View& View::shared() {
+    static View view;
+    return view;
+}
+
+void View::setDesignResolution(Size design, ResolutionPolicy policy) {
+    m_design = design;
+    m_policy = policy;
+    m_hasDesign = true;
+}
+
+Vec2 View::viewToDesign(Vec2 p) const {
+    const Size d = designSize();
+    if (m_frame.width <= 0 || m_frame.height <= 0) return {p.x, d.height - p.y};
+    return {p.x * d.width / m_frame.width, (m_frame.height - p.y) * d.height / m_frame.height};
+}
+
+Vec2 View::designToView(Vec2 p) const {
+    const Size d = designSize();
+    if (d.width <= 0 || d.height <= 0) return {p.x, m_frame.height - p.y};
+    return {p.x * m_frame.width / d.width, m_frame.height - p.y * m_frame.height / d.height};
+}
+
+void View::reset() { *this = View(); }
+
+}  // namespace eng

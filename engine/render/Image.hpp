@@ -1,0 +1,47 @@
+// A picture in memory: width x height RGBA8 pixels, rows top to bottom, straight
+// (non-premultiplied) alpha. Decoding and encoding PNG lives here; an Image owns its pixels
+// and is a plain value (copyable, movable).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Pixel&) const = default;
+};
+
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Pixel fill = {});
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool empty() const { return m_width == 0 || m_height == 0; }
+    // Row 0 is the top row.
+    Pixel& at(int x, int y) { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
+    const Pixel& at(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
+    Pixel* data() { return m_pixels.data(); }
+    const Pixel* data() const { return m_pixels.data(); }
+
+    // PNG of any colour type and depth, converted to RGBA8. std::nullopt for data that is not a
+    // readable PNG (the caller logs, naming the file).
+    static std::optional<Image> decodePng(const std::uint8_t* bytes, size_t size);
+    static std::optional<Image> loadPng(const std::string& path);
+    std::vector<std::uint8_t> encodePng() const;
+    // Writes a temporary file beside `path`, then renames it over `path`, so a reader never
+    // sees half a picture. False (and one log line) when the file cannot be written.
+    [[nodiscard]] bool savePng(const std::string& path) const;
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<Pixel> m_pixels;
+};
+
+}  // namespace eng

@@ -1,0 +1,37 @@
+// EngineFixture: a clean engine for each test. It resets the director (scenes, actions, timers,
+// handlers, queued input), sets a 768x1024 frame with the 768x1024 design resolution, silences
+// the log's standard-error echo and records log lines, and steps frames of 1/60 s.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scene/Scene.hpp"
+
+namespace eng::testing {
+
+inline constexpr float kFrame = 1.0f / 60;
+
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Steps n frames of 1/60 s.
+    void frames(int n);
+    // Steps ceil(seconds * 60) frames.
+    void wait(double seconds);
+    // A new scene, already running (runWithScene).
+    Scene* runScene();
+    // The log lines recorded since SetUp (or since clearLog).
+    const std::vector<std::string>& logLines() const { return m_log; }
+    void clearLog() { m_log.clear(); }
+    int countLog(const std::string& needle) const;
+
+private:
+    std::vector<std::string> m_log;
+};
+
+}  // namespace eng::testing
