@@ -5,6 +5,7 @@
 #include "director/Transition.hpp"
 #include "director/View.hpp"
 #include "input/TouchDispatcher.hpp"
+#include "platform/Runtime.hpp"
 #include "scene/Scene.hpp"
 #include "scheduler/Scheduler.hpp"
 
@@ -122,6 +123,7 @@ void Director::deliverInput() {
 void Director::step(float dt) {
     if (!m_animating) return;
     if (dt < 0) dt = 0;
+    advanceClock(dt);  // the calendar moves with the frames, never on its own
     if (m_stepObserver) m_stepObserver(dt);
     deliverInput();
     ActionManager::instance().step(dt);
