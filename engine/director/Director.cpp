@@ -5,6 +5,7 @@
 #include "director/Transition.hpp"
 #include "director/View.hpp"
 #include "input/TouchDispatcher.hpp"
+#include "audio/Audio.hpp"
 #include "platform/Runtime.hpp"
 #include "scene/Scene.hpp"
 #include "scheduler/Scheduler.hpp"
@@ -123,7 +124,8 @@ void Director::deliverInput() {
 void Director::step(float dt) {
     if (!m_animating) return;
     if (dt < 0) dt = 0;
-    advanceClock(dt);  // the calendar moves with the frames, never on its own
+    advanceClock(dt);  // the calendar and the music move with the frames, never on their own
+    Audio::instance().advance(dt);
     if (m_stepObserver) m_stepObserver(dt);
     deliverInput();
     ActionManager::instance().step(dt);

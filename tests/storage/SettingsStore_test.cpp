@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+#include "platform/LogCapture.hpp"
+#include "platform/FileSystem.hpp"
+#include "storage/SettingsStore.hpp"
+
+namespace eng {
+namespace {
+
+// "t3k17": built by appending, which keeps GCC 12's -Wrestrict false alarm at -O3 quiet.
+std::string key(int t, int k) {
+    std::string s = "t";
+    s.append(std::to_string(t)).append("k").append(std::to_string(k));
+    return s;
+}
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_store.open(m_dir.path()); }
+
+    std::filesystem::path file() const { return m_dir.path() / SettingsStore::kFileName; }
+    std::string readFile() const {
+        std::ifstream in(file(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void writeFile(std::string_view bytes) const {
+        std::ofstream out(file(), std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    // Fills the store with a bit of every type, the awkward keys included, and flushes.
+    void fillAndFlush() {
+        m_store.setBool("LaunchTime", true);
+        m_store.setInt("FirstHour", 126);
+        m_store.setInt("FirstDate", -7);
+        m_store.setFloat("volume", 0.1f);
+        m_store.setString("with space\nand newline", "end 3 00000000\n");
+        ASSERT_TRUE(m_store.flush());
+    }
+
+    testing::TempDir m_dir;
+    testing::LogCapture m_log;
+    SettingsStore m_store;
+};
+
+TEST_F(SettingsStoreTest, MissingKeysReadAsTheirDefaultsAndSetsAreVisibleAtOnce) {
+    EXPECT_FALSE(m_store.getBool("IsLocalAppLanguage"));
+    EXPECT_EQ(m_store.getInt("MyMultiLanguageID"), 0);
+    EXPECT_EQ(m_store.getInt("MyMultiLanguageID", 5), 5);
+    m_store.setBool("isAdColonyAdAvailable", true);
+    EXPECT_TRUE(m_store.getBool("isAdColonyAdAvailable"));
+    m_store.setInt("FirstMail", 1);
+    EXPECT_EQ(m_store.getInt("FirstMail"), 1);
+    EXPECT_TRUE(m_store.getBool("FirstMail"));   // numbers read as bools
+    EXPECT_EQ(m_store.getInt("isAdColonyAdAvailable"), 1);
+    m_store.setString("name", "x");
+    EXPECT_EQ(m_store.getInt("name", 9), 9);      // a string is no number
+    EXPECT_EQ(m_log.count("settings: no saved settings"), 1);
+}
+
+TEST_F(SettingsStoreTest, OnlyFlushedValuesSurviveARelaunch) {
+    fillAndFlush();
+    m_store.setInt("FirstHour", 999);      // not flushed
+    m_store.setBool("unflushed", true);
+    m_store.open(m_dir.path());            // relaunch
+    EXPECT_TRUE(m_store.getBool("LaunchTime"));
+    EXPECT_EQ(m_store.getInt("FirstHour"), 126);
+    EXPECT_EQ(m_store.getInt("FirstDate"), -7);
+    EXPECT_EQ(m_store.getFloat("volume"), 0.1f);  // exact round trip
+    EXPECT_EQ(m_store.getString("with space\nand newline"), "end 3 00000000\n");
+    EXPECT_FALSE(m_store.contains("unflushed"));
+    EXPECT_EQ(m_store.entries().size(), 5u);
+    EXPECT_FALSE(std::filesystem::exists(file().string() + ".tmp"));
+}
+
+TEST_F(SettingsStoreTest, AFileCutShortAnywhereLoadsEmptyWithOneLineAndIsReplacedOnFlush) {
+    fillAndFlush();
+    const std::string whole = readFile();
+    ASSERT_GT(whole.size(), 40u);
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        writeFile(whole.substr(0, cut));
+        m_log.clear();
+        SettingsStore store;
+        store.open(m_dir.path());
+        EXPECT_TRUE(store.entries().empty()) << "cut at " << cut;
+        EXPECT_EQ(m_log.lines().size(), 1u) << "cut at " << cut;
+    }
+    // The damaged file does not stick: the next flush writes a good one.
+    SettingsStore store;
+    store.open(m_dir.path());
+    store.setInt("FirstMail", 1);
+    ASSERT_TRUE(store.flush());
+    store.open(m_dir.path());
+    EXPECT_EQ(store.getInt("FirstMail"), 1);
+}
+
+TEST_F(SettingsStoreTest, ADamagedByteOrForeignFileLoadsEmptyWithOneLine) {
+    fillAndFlush();
+    const std::string whole = readFile();
+    std::vector<std::string> damaged;
+    std::string flipped = whole;
+    flipped[flipped.find("126")] = '7';     // a value changed behind the checksum's back
+    damaged.push_back(flipped);
+    std::string extra = whole;
+    extra += "i 1 x 1 5\n";                  // something after the end line
+    damaged.push_back(extra);
+    damaged.push_back(std::string("\x89PNG\r\n\x1a\n\0\0", 10));
+    damaged.push_back("lumesca-settings 1\ni 99999999999999999999 a 1 1\nend 1 00000000\n");
+    for (const auto& bytes : damaged) {
+        writeFile(bytes);
+        m_log.clear();
+        m_store.open(m_dir.path());
+        EXPECT_TRUE(m_store.entries().empty());
+        EXPECT_EQ(m_log.count("is damaged"), 1);
+    }
+}
+
+TEST_F(SettingsStoreTest, ConcurrentSetsAndFlushesLoseNothing) {
+    constexpr int kThreads = 6, kKeys = 40;
+    std::vector<std::thread> threads;
+    std::atomic<int> failed{0};
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int k = 0; k < kKeys; ++k) {
+                m_store.setInt(key(t, k), t * 1000 + k);
+                m_store.setBool("shared", k % 2 == 0);
+                (void)m_store.getInt("t0k0");
+                if (k % 8 == 0 && !m_store.flush()) ++failed;
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(failed.load(), 0);
+    ASSERT_TRUE(m_store.flush());
+    m_store.open(m_dir.path());
+    ASSERT_EQ(m_store.entries().size(), static_cast<std::size_t>(kThreads * kKeys + 1));
+    for (int t = 0; t < kThreads; ++t)
+        for (int k = 0; k < kKeys; ++k)
+            EXPECT_EQ(m_store.getInt(key(t, k)), t * 1000 + k);
+}
+
+TEST_F(SettingsStoreTest, FlushObserverHearsEveryFlushAndMayReadTheStore) {
+    std::vector<bool> results;
+    m_store.setFlushObserver([&](bool written) {
+        results.push_back(written);
+        (void)m_store.getBool("x");  // would deadlock if called under the lock
+    });
+    m_store.setBool("x", true);
+    ASSERT_TRUE(m_store.flush());
+    // A folder where the file should be makes the write fail.
+    std::filesystem::remove(file());
+    std::filesystem::create_directories(file());
+    m_log.clear();
+    EXPECT_FALSE(m_store.flush());
+    EXPECT_EQ(m_log.count("settings: cannot write"), 1);
+    EXPECT_EQ(results, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(m_store.getBool("x"));  // still set in memory
+}
+
+TEST(SettingsStoreInstance, ResetThenUseLoadsFromTheWritableFolder) {
+    testing::TempDir dir;
+    testing::LogCapture log;
+    setWritableDirectory(dir.path());
+    SettingsStore& store = SettingsStore::instance();
+    store.reset();
+    store.setInt("FirstHour", 126);
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / SettingsStore::kFileName));
+    store.reset();
+    EXPECT_EQ(store.getInt("FirstHour"), 126);
+    store.reset();
+    setWritableDirectory({});
+}
+
+}  // namespace
+}  // namespace eng
