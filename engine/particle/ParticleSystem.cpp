@@ -1,0 +1,299 @@
+#include "particle/ParticleSystem.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "base/Log.hpp"
+#include "particle/Plist.hpp"
+#include "platform/FileSystem.hpp"
+#include "render/Canvas.hpp"
+#include "render/Renderer.hpp"
+#include "render/TextureCache.hpp"
+
+namespace eng {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+constexpr float kDegToRad = kPi / 180.0f;
+
+// Systems made so far; each new one takes the next seed, so two systems from the same file
+// do not show the same pattern, yet a run of the game replays identically.
+std::uint64_t g_systemsMade = 0;
+
+std::optional<std::string> readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+std::optional<ParticleConfig> loadConfig(const std::string& plistFile) {
+    const auto path = existingAssetPath(plistFile);
+    if (!path) return std::nullopt;
+    const auto text = readFile(*path);
+    if (!text) return std::nullopt;
+    const auto root = parsePlist(*text);
+    if (!root) return std::nullopt;
+    return ParticleConfig::fromPlist(*root);
+}
+
+// The texture's name in the cache: beside the description file, as editors save them. An
+// author's absolute path or a path that climbs out is reduced to its file name.
+std::string textureNameFor(const std::string& plistFile, const std::string& textureFile) {
+    std::filesystem::path tex(textureFile);
+    bool climbs = tex.is_absolute();
+    for (const auto& part : tex) climbs = climbs || part == "..";
+    if (climbs) tex = tex.filename();
+    const std::filesystem::path folder = std::filesystem::path(plistFile).parent_path();
+    return (folder / tex).generic_string();
+}
+
+// The embedded picture wins over a file of the same name: a file that carries its picture is
+// complete on its own, and the cache then shares the decoded texture with later systems.
+Texture* resolveTexture(const std::string& plistFile, const ParticleConfig& config) {
+    if (config.textureFileName.empty() && config.textureImage.empty()) return nullptr;
+    TextureCache& cache = TextureCache::instance();
+    const std::string name = config.textureFileName.empty()
+                                 ? plistFile + "#texture"
+                                 : textureNameFor(plistFile, config.textureFileName);
+    if (Texture* found = cache.findTexture(name); found && !found->isPlaceholder()) return found;
+    if (!config.textureImage.empty()) {
+        if (auto image = Image::decodePng(config.textureImage.data(), config.textureImage.size())) {
+            return cache.addTexture(name, std::move(*image));
+        }
+        log("particle", "cannot decode the picture in \"" + plistFile + "\"");
+        if (config.textureFileName.empty()) return nullptr;
+    }
+    return cache.textureForFile(name);
+}
+
+ColorF clampColor(ColorF c) {
+    return {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
+            std::clamp(c.a, 0.0f, 1.0f)};
+}
+
+std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+ParticleSystem::ParticleSystem() : m_seed(++g_systemsMade), m_random(m_seed) {}
+
+ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
+    auto* system = new ParticleSystem();
+    system->autorelease();
+    system->m_plistFile = plistFile;
+    if (auto config = loadConfig(plistFile)) {
+        system->initWithConfig(*config);
+        system->setPosition(config->sourcePosition);
+        system->setTexture(resolveTexture(plistFile, *config));
+    } else {
+        log("particle", "cannot read \"" + plistFile + "\"");
+        system->initWithConfig(ParticleConfig{});
+    }
+    return system;
+}
+
+ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, Texture* texture) {
+    auto* system = new ParticleSystem();
+    system->autorelease();
+    system->initWithConfig(config);
+    system->setPosition(config.sourcePosition);
+    system->setTexture(texture);
+    return system;
+}
+
+void ParticleSystem::initWithConfig(const ParticleConfig& config) {
+    assert(config.maxParticles >= 0 && "ParticleConfig: maxParticles must not be negative");
+    m_config = config;
+    m_emissionRate = config.emissionRate();
+    m_particles.reserve(static_cast<std::size_t>(config.maxParticles));
+    resetSystem();
+}
+
+void ParticleSystem::onEnter() {
+    Node::onEnter();
+    // A removal with cleanup drops our timer; entering again must bring it back.
+    scheduleUpdate();
+}
+
+void ParticleSystem::resetSystem() {
+    m_particles.clear();
+    m_elapsed = 0;
+    m_emitClock = 0;
+    m_born = 0;
+    m_random = m_seed;
+    m_active = m_config.maxParticles > 0;
+}
+
+void ParticleSystem::stopSystem() { m_active = false; }
+
+void ParticleSystem::setRandomSeed(std::uint64_t seed) {
+    m_seed = seed;
+    m_random = seed;
+}
+
+void ParticleSystem::setEmissionRate(float perSecond) {
+    assert(perSecond >= 0 && "setEmissionRate: a rate is particles per second, >= 0");
+    // Keep the births already due, so changing the rate mid-effect neither bursts nor stalls.
+    m_emitClock = perSecond > 0 ? static_cast<double>(m_born) / perSecond : 0;
+    m_emissionRate = perSecond;
+}
+
+float ParticleSystem::randomSpread() {
+    // splitmix64: tiny, fast, and the same sequence on every platform and standard library.
+    std::uint64_t z = (m_random += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    z ^= z >> 31;
+    // 24 random bits give a float in [0, 1] exactly, then stretch to [-1, 1].
+    return static_cast<float>(z >> 40) / static_cast<float>((1u << 24) - 1) * 2.0f - 1.0f;
+}
+
+void ParticleSystem::addParticle() {
+    const ParticleConfig& c = m_config;
+    Particle p;
+    p.timeToLive = std::max(0.0f, c.life + c.lifeVariance * randomSpread());
+    p.origin = position();
+    p.position = {c.sourcePositionVariance.x * randomSpread(), c.sourcePositionVariance.y * randomSpread()};
+
+    const ColorF start = clampColor({c.startColor.r + c.startColorVariance.r * randomSpread(),
+                                     c.startColor.g + c.startColorVariance.g * randomSpread(),
+                                     c.startColor.b + c.startColorVariance.b * randomSpread(),
+                                     c.startColor.a + c.startColorVariance.a * randomSpread()});
+    const ColorF end = clampColor({c.endColor.r + c.endColorVariance.r * randomSpread(),
+                                   c.endColor.g + c.endColorVariance.g * randomSpread(),
+                                   c.endColor.b + c.endColorVariance.b * randomSpread(),
+                                   c.endColor.a + c.endColorVariance.a * randomSpread()});
+    // A particle with no life left never steps, so its deltas do not matter; avoid dividing by 0.
+    const float perSecond = p.timeToLive > 0 ? 1.0f / p.timeToLive : 0.0f;
+    p.color = start;
+    p.colorDelta = {(end.r - start.r) * perSecond, (end.g - start.g) * perSecond, (end.b - start.b) * perSecond,
+                    (end.a - start.a) * perSecond};
+
+    p.size = std::max(0.0f, c.startSize + c.startSizeVariance * randomSpread());
+    if (c.endSize == ParticleConfig::kSameAsStart) {
+        p.sizeDelta = 0;
+    } else {
+        const float endSize = std::max(0.0f, c.endSize + c.endSizeVariance * randomSpread());
+        p.sizeDelta = (endSize - p.size) * perSecond;
+    }
+
+    p.spin = c.startSpin + c.startSpinVariance * randomSpread();
+    const float endSpin = c.endSpin + c.endSpinVariance * randomSpread();
+    p.spinDelta = (endSpin - p.spin) * perSecond;
+
+    const float angle = (c.angle + c.angleVariance * randomSpread()) * kDegToRad;
+    if (c.mode == ParticleConfig::Mode::Gravity) {
+        const float speed = c.speed + c.speedVariance * randomSpread();
+        p.velocity = Vec2(std::cos(angle), std::sin(angle)) * speed;
+        p.radialAcceleration = c.radialAcceleration + c.radialAccelerationVariance * randomSpread();
+        p.tangentialAcceleration = c.tangentialAcceleration + c.tangentialAccelerationVariance * randomSpread();
+    } else {
+        const float startRadius = c.maxRadius + c.maxRadiusVariance * randomSpread();
+        p.radius = startRadius;
+        if (c.minRadius == ParticleConfig::kSameAsStart) {
+            p.radiusDelta = 0;
+        } else {
+            const float endRadius = c.minRadius + c.minRadiusVariance * randomSpread();
+            p.radiusDelta = (endRadius - startRadius) * perSecond;
+        }
+        p.angle = angle;
+        p.angularSpeed = (c.rotatePerSecond + c.rotatePerSecondVariance * randomSpread()) * kDegToRad;
+        p.centre = p.position;
+        p.position = p.centre - Vec2(std::cos(angle), std::sin(angle)) * startRadius;
+    }
+    m_particles.push_back(p);
+}
+
+void ParticleSystem::stepParticle(Particle& p, float dt) const {
+    if (m_config.mode == ParticleConfig::Mode::Gravity) {
+        // Radial pushes away from the birth place; tangential turns counter-clockwise about it.
+        Vec2 radial;
+        if (p.position.x != 0 || p.position.y != 0) radial = p.position * (1.0f / p.position.length());
+        const Vec2 tangential(-radial.y, radial.x);
+        const Vec2 accel = radial * p.radialAcceleration + tangential * p.tangentialAcceleration + m_config.gravity;
+        p.velocity += accel * dt;
+        p.position += p.velocity * dt;
+    } else {
+        // The emission angle points from the particle to the centre, the way editors preview it.
+        p.angle += p.angularSpeed * dt;
+        p.radius += p.radiusDelta * dt;
+        p.position = p.centre - Vec2(std::cos(p.angle), std::sin(p.angle)) * p.radius;
+    }
+    p.color = {p.color.r + p.colorDelta.r * dt, p.color.g + p.colorDelta.g * dt, p.color.b + p.colorDelta.b * dt,
+               p.color.a + p.colorDelta.a * dt};
+    p.size = std::max(0.0f, p.size + p.sizeDelta * dt);
+    p.spin += p.spinDelta * dt;
+}
+
+void ParticleSystem::update(float dt) {
+    if (dt <= 0) return;
+
+    // Age and move the living; the dead leave by swapping with the last, which keeps the pool
+    // dense without shifting and stays deterministic.
+    for (std::size_t i = 0; i < m_particles.size();) {
+        Particle& p = m_particles[i];
+        p.timeToLive -= dt;
+        if (p.timeToLive > 0) {
+            stepParticle(p, dt);
+            ++i;
+        } else {
+            p = m_particles.back();
+            m_particles.pop_back();
+        }
+    }
+
+    if (!m_active) return;
+    const bool endless = m_config.duration < 0;
+    // Emission counts only up to the end of the duration, even when a step overshoots it.
+    const double duration = m_config.duration;
+    m_emitClock += endless ? dt : std::clamp(duration - m_elapsed, 0.0, static_cast<double>(dt));
+    m_elapsed += dt;
+    if (m_emissionRate > 0) {
+        const auto due = static_cast<std::uint64_t>(std::floor(m_emitClock * m_emissionRate + 1e-6));
+        const auto capacity = static_cast<std::size_t>(m_config.maxParticles);
+        for (; m_born < due; ++m_born) {
+            if (m_particles.size() < capacity) addParticle();
+        }
+    }
+    if (!endless && m_elapsed >= duration - 1e-6) m_active = false;
+}
+
+Vec2 ParticleSystem::particlePositionInParent(const Particle& p) const {
+    const Affine toParent = nodeToParentTransform();
+    // The system's current shape (scale, rotation) applied about the particle's birth place.
+    return toParent.apply(p.position) - position() + p.origin;
+}
+
+void ParticleSystem::draw(Renderer& renderer, const Affine& toWorld, float alpha) const {
+    if (!m_texture || m_particles.empty()) return;
+    const Affine toParent = nodeToParentTransform();
+    if (!toParent.invertible()) return;
+    const Affine parentToLocal = toParent.inverse();
+    Canvas& canvas = renderer.canvas();
+    const Texture& texture = *m_texture;
+    const Rect texRect(0, 0, static_cast<float>(texture.pixelsWide()), static_cast<float>(texture.pixelsHigh()));
+    const BlendMode blend = m_config.blendDestination == 1 ? BlendMode::add : BlendMode::over;
+    const float fade = alpha * (opacity() / 255.0f);
+    for (const Particle& p : m_particles) {
+        if (p.size <= 0) continue;
+        // Back from the parent's space into ours, so our transform draws it where it was born.
+        const Vec2 local = parentToLocal.apply(particlePositionInParent(p));
+        const Affine quad = toWorld * Affine::translation(local.x, local.y) * Affine::rotation(p.spin) *
+                            Affine::translation(-p.size / 2, -p.size / 2);
+        Paint paint;
+        paint.tint = {toByte(p.color.r), toByte(p.color.g), toByte(p.color.b)};
+        paint.opacity = toByte(p.color.a * fade);
+        paint.blend = blend;
+        if (paint.opacity == 0) continue;
+        canvas.drawTexture(texture, texRect, {p.size, p.size}, quad, paint);
+    }
+}
+
+}  // namespace eng
