@@ -32,18 +32,12 @@ bool BackKeyDispatcher::hasHandler(const Layer* layer) const {
 
 void BackKeyDispatcher::dispatch() {
     m_dispatching = true;
-    // Handlers removed during this dispatch still hear it only if they come before the
-    // removal; keep every layer alive while it handles the key.
     const std::vector<Layer*> handlers = m_handlers;
+    for (Layer* layer : handlers) layer->retain();
+    for (Layer* layer : handlers) layer->backKeyPressed();
     for (Layer* layer : handlers) {
-        const bool removedMeanwhile = std::any_of(m_pending.begin(), m_pending.end(), [&](const auto& p) {
-            return p.first == layer && !p.second;
-        });
-        if (removedMeanwhile) continue;
-        layer->retain();
-        layer->backKeyPressed();
         if (layer->refCount() == 1)
-            layer->autorelease();
+            layer->autorelease();  // removed meanwhile: gone at the end of the frame
         else
             layer->release();
     }

@@ -8,12 +8,26 @@
 // swallowing handler claimed; they are not called when nothing remains. A swallowing claim
 // removes the touch from every handler after it; a non-swallowing claim does not.
 //
+// Each single-touch handler in turn sees all of the event's touches (in host order) before
+// the next handler is asked.
+//
 // Registrations and removals asked for while an event is being dispatched take effect after
-// that event; a handler that turns itself off still finishes its own work for the current
-// touch. The dispatcher holds no reference to the layers: a layer unregisters when it leaves
-// the running scene. It owns the Touch objects.
+// that event: every handler registered when the event started hears the rest of it, even one
+// that turned itself off or whose layer was removed meanwhile, and one registered during the
+// event hears it from the next event on. While an event is dispatched every handler of it is
+// retained (the last reference goes to the autorelease pool), so a callback may remove its own
+// layer or replace the scene. Between events the dispatcher holds no reference to the layers:
+// a layer unregisters when it leaves the running scene. It owns the Touch objects. A touch
+// callback must not dispatch another event; `clear()` from a callback stops the event.
+//
+// The host's quirks: within one event the touches keep the host's order (the first of a set
+// is the first the host listed) and an id listed twice counts once. A moved, ended or
+// cancelled phase for an id that never began is ignored. A began for an id that is still down
+// first cancels the old touch (to its claimers and the multi-touch handlers, as a cancelled
+// event would) and then starts a fresh one.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "input/Touch.hpp"
@@ -29,7 +43,14 @@ public:
     void addSingleHandler(Layer* layer, int priority, bool swallows);
     void addMultiHandler(Layer* layer, int priority);
     void removeHandler(Layer* layer);
+    // Whether the layer is registered, counting changes asked for during the current event
+    // (they take effect once it has been dispatched).
     bool hasHandler(const Layer* layer) const;
+    // Fingers between began and ended or cancelled.
+    std::size_t activeTouchCount() const;
+    // Whether this touch object is still between its began and its ended or cancelled phase
+    // (a handler that held a touch while its touches were turned off asks this).
+    bool isTouchActive(const Touch* touch) const;
 
     // One host event: a set of touches in one phase, in the host's order.
     void dispatch(TouchPhase phase, const std::vector<TouchPoint>& points);
@@ -43,7 +64,9 @@ private:
 };
 
 // The back key goes to every layer of the running scene that turned back-key handling on, in
-// registration order, whether or not their touches are on. Same deferral rule as touches.
+// registration order, whether or not their touches are on. Same rule as touches: every layer
+// registered when the key came hears it (kept alive meanwhile), and changes asked for during
+// the dispatch take effect after it.
 class BackKeyDispatcher {
 public:
     static BackKeyDispatcher& instance();

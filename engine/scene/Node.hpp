@@ -80,6 +80,12 @@ public:
     void setRotation(float degrees) { m_rotation = degrees; }
     bool isVisible() const { return m_visible; }
     void setVisible(bool v) { m_visible = v; }
+    // Visible itself and every ancestor too (what the player can actually see).
+    bool isVisibleWithAncestors() const {
+        for (const Node* n = this; n; n = n->m_parent)
+            if (!n->m_visible) return false;
+        return true;
+    }
     std::uint8_t opacity() const { return m_opacity; }
     virtual void setOpacity(std::uint8_t o) { m_opacity = o; }
     Color3 color() const { return m_color; }

@@ -1,0 +1,293 @@
+#include "input/TouchDispatcher.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+
+#include "scene/Layer.hpp"
+
+namespace eng {
+
+struct TouchDispatcher::Handler {
+    Layer* layer = nullptr;
+    int priority = 0;
+    bool swallows = false;
+};
+
+struct TouchDispatcher::Impl {
+    // A finger between its began and its ended or cancelled phase.
+    struct Active {
+        RefPtr<Touch> touch;
+        std::vector<Layer*> claimers;  // single-touch handlers that claimed it, in serving order
+        bool swallowed = false;        // a swallowing claimer hides it from everything after
+    };
+    enum class Op { AddSingle, AddMulti, Remove };
+    struct Pending {
+        Op op;
+        Layer* layer;
+        int priority;
+        bool swallows;
+    };
+
+    std::vector<Handler> singles;  // ascending priority, equal priorities in registration order
+    std::vector<Handler> multis;   // the same order
+    std::vector<Active> touches;
+    std::vector<Pending> pending;  // asked for during an event, applied after it
+    bool dispatching = false;
+    bool clearAfterEvent = false;
+
+    static void insertSorted(std::vector<Handler>& list, Handler h) {
+        auto at = std::upper_bound(list.begin(), list.end(), h.priority,
+                                   [](int p, const Handler& other) { return p < other.priority; });
+        list.insert(at, h);
+    }
+
+    static bool listed(const std::vector<Handler>& list, const Layer* layer) {
+        return std::any_of(list.begin(), list.end(), [&](const Handler& h) { return h.layer == layer; });
+    }
+
+    bool registered(const Layer* layer) const { return listed(singles, layer) || listed(multis, layer); }
+
+    void add(Op op, Layer* layer, int priority, bool swallows) {
+        if (registered(layer)) return;  // turning touches on twice registers once
+        insertSorted(op == Op::AddSingle ? singles : multis, {layer, priority, swallows});
+    }
+
+    void remove(Layer* layer) {
+        auto drop = [&](std::vector<Handler>& list) {
+            std::erase_if(list, [&](const Handler& h) { return h.layer == layer; });
+        };
+        drop(singles);
+        drop(multis);
+        // Its claims go with it; a touch it swallowed stays hidden from the others, who never
+        // saw it begin.
+        for (Active& a : touches) std::erase(a.claimers, layer);
+    }
+
+    void applyPending() {
+        std::vector<Pending> ops;
+        ops.swap(pending);
+        for (const Pending& p : ops) {
+            if (p.op == Op::Remove)
+                remove(p.layer);
+            else
+                add(p.op, p.layer, p.priority, p.swallows);
+        }
+    }
+
+    Active* find(int id) {
+        for (Active& a : touches)
+            if (a.touch->id() == id) return &a;
+        return nullptr;
+    }
+
+    void reset() {
+        singles.clear();
+        multis.clear();
+        touches.clear();
+        pending.clear();
+        clearAfterEvent = false;
+    }
+
+    void deliver(TouchPhase phase, const std::vector<TouchPoint>& points);
+};
+
+namespace {
+
+bool hasId(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+// Keeps every layer that may be called during one event alive until the event is over, so a
+// callback may remove its own layer (or another one) or replace the scene.
+class RetainedLayers {
+public:
+    template <class List>
+    void add(const List& handlers) {
+        for (const auto& h : handlers) {
+            h.layer->retain();
+            m_layers.push_back(h.layer);
+        }
+    }
+    ~RetainedLayers() {
+        for (Layer* l : m_layers) {
+            // The last reference goes to the pool, so the layer dies at the end of the frame
+            // rather than under the feet of whoever is still unwinding.
+            if (l->refCount() == 1)
+                l->autorelease();
+            else
+                l->release();
+        }
+    }
+
+private:
+    std::vector<Layer*> m_layers;
+};
+
+}  // namespace
+
+void TouchDispatcher::Impl::deliver(TouchPhase phase, const std::vector<TouchPoint>& points) {
+    // The event's fingers in host order; an id listed twice counts once, an unknown id of a
+    // later phase is ignored.
+    std::vector<int> ids;
+    ids.reserve(points.size());
+    for (const TouchPoint& p : points) {
+        if (hasId(ids, p.id)) continue;
+        if (phase == TouchPhase::Began) {
+            Touch* t = new Touch(p.id);
+            t->begin(p.view);
+            touches.push_back({RefPtr<Touch>(t), {}, false});
+            t->release();  // the record owns it now
+        } else {
+            Active* a = find(p.id);
+            if (!a) continue;
+            a->touch->moveTo(p.view);
+        }
+        ids.push_back(p.id);
+    }
+    if (ids.empty()) return;
+
+    // Snapshots: what registers or leaves during the event takes effect after it.
+    const std::vector<Handler> singleList = singles;
+    const std::vector<Handler> multiList = multis;
+    std::vector<RefPtr<Touch>> event;
+    event.reserve(ids.size());
+    for (int id : ids) event.push_back(find(id)->touch);
+
+    RetainedLayers keep;
+    keep.add(singleList);
+    keep.add(multiList);
+    dispatching = true;
+
+    for (const Handler& h : singleList) {
+        for (const RefPtr<Touch>& t : event) {
+            if (clearAfterEvent) break;
+            Active* a = find(t->id());
+            if (!a) continue;
+            if (phase == TouchPhase::Began) {
+                if (a->swallowed) continue;
+                if (h.layer->touchBegan(t.get())) {
+                    a->claimers.push_back(h.layer);
+                    if (h.swallows) a->swallowed = true;
+                }
+                continue;
+            }
+            if (std::find(a->claimers.begin(), a->claimers.end(), h.layer) == a->claimers.end()) continue;
+            switch (phase) {
+                case TouchPhase::Moved: h.layer->touchMoved(t.get()); break;
+                case TouchPhase::Ended: h.layer->touchEnded(t.get()); break;
+                case TouchPhase::Cancelled: h.layer->touchCancelled(t.get()); break;
+                case TouchPhase::Began: break;
+            }
+        }
+    }
+
+    TouchSet unclaimed;
+    if (!clearAfterEvent) {
+        for (const RefPtr<Touch>& t : event) {
+            const Active* a = find(t->id());
+            if (a && !a->swallowed) unclaimed.push_back(t.get());
+        }
+    }
+    if (!unclaimed.empty()) {
+        for (const Handler& h : multiList) {
+            if (clearAfterEvent) break;
+            switch (phase) {
+                case TouchPhase::Began: h.layer->touchesBegan(unclaimed); break;
+                case TouchPhase::Moved: h.layer->touchesMoved(unclaimed); break;
+                case TouchPhase::Ended: h.layer->touchesEnded(unclaimed); break;
+                case TouchPhase::Cancelled: h.layer->touchesCancelled(unclaimed); break;
+            }
+        }
+    }
+
+    dispatching = false;
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
+        std::erase_if(touches, [&](const Active& a) { return hasId(ids, a.touch->id()); });
+    if (clearAfterEvent)
+        reset();
+    else
+        applyPending();
+    // `keep` lets go of the layers last, once no list points at a layer that is going away.
+}
+
+TouchDispatcher& TouchDispatcher::instance() {
+    static TouchDispatcher dispatcher;
+    return dispatcher;
+}
+
+TouchDispatcher::Impl& TouchDispatcher::impl() const {
+    static Impl state;
+    return state;
+}
+
+void TouchDispatcher::addSingleHandler(Layer* layer, int priority, bool swallows) {
+    assert(layer && "addSingleHandler: null layer");
+    Impl& im = impl();
+    if (im.dispatching)
+        im.pending.push_back({Impl::Op::AddSingle, layer, priority, swallows});
+    else
+        im.add(Impl::Op::AddSingle, layer, priority, swallows);
+}
+
+void TouchDispatcher::addMultiHandler(Layer* layer, int priority) {
+    assert(layer && "addMultiHandler: null layer");
+    Impl& im = impl();
+    if (im.dispatching)
+        im.pending.push_back({Impl::Op::AddMulti, layer, priority, false});
+    else
+        im.add(Impl::Op::AddMulti, layer, priority, false);
+}
+
+void TouchDispatcher::removeHandler(Layer* layer) {
+    Impl& im = impl();
+    if (im.dispatching)
+        im.pending.push_back({Impl::Op::Remove, layer, 0, false});
+    else
+        im.remove(layer);
+}
+
+bool TouchDispatcher::hasHandler(const Layer* layer) const {
+    const Impl& im = impl();
+    // The registration as it will stand once the current event is over.
+    for (auto it = im.pending.rbegin(); it != im.pending.rend(); ++it) {
+        if (it->layer != layer) continue;
+        if (it->op == Impl::Op::Remove) return false;
+        // An add is ignored when the layer is registered already; either way it is registered.
+        return true;
+    }
+    return im.registered(layer);
+}
+
+std::size_t TouchDispatcher::activeTouchCount() const { return impl().touches.size(); }
+
+bool TouchDispatcher::isTouchActive(const Touch* touch) const {
+    const auto& touches = impl().touches;
+    return std::any_of(touches.begin(), touches.end(), [&](const Impl::Active& a) { return a.touch == touch; });
+}
+
+void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<TouchPoint>& points) {
+    Impl& im = impl();
+    assert(!im.dispatching && "dispatch: a touch event sent from inside a touch callback");
+    if (im.dispatching || points.empty()) return;
+    if (phase == TouchPhase::Began) {
+        // A began for a finger we still think is down: the host lost its end. Cancel the old
+        // touch to whoever holds it, then start afresh.
+        std::vector<TouchPoint> stale;
+        for (const TouchPoint& p : points)
+            if (Impl::Active* a = im.find(p.id)) stale.push_back({p.id, a->touch->locationInView()});
+        if (!stale.empty()) im.deliver(TouchPhase::Cancelled, stale);
+    }
+    im.deliver(phase, points);
+}
+
+void TouchDispatcher::clear() {
+    Impl& im = impl();
+    if (im.dispatching) {
+        // Nothing more of the current event is delivered; the lists go once it unwinds.
+        im.clearAfterEvent = true;
+        im.pending.clear();
+        return;
+    }
+    im.reset();
+}
+
+}  // namespace eng

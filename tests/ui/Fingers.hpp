@@ -1,0 +1,25 @@
+// Fingers: sends host touch events in design coordinates through the director's input queue
+// and steps one frame so they are delivered, as the host would.
+#pragma once
+
+#include <vector>
+
+#include "director/Director.hpp"
+#include "director/View.hpp"
+#include "input/Touch.hpp"
+
+namespace eng::testing {
+
+inline void sendTouch(TouchPhase phase, int id, Vec2 design) {
+    Director::instance().queueTouches(phase, {{id, View::shared().designToView(design)}});
+    Director::instance().step(1.0f / 60);
+}
+
+// A whole tap or drag: began at the first point, moved through the rest, ended at the last.
+inline void drag(int id, const std::vector<Vec2>& path) {
+    sendTouch(TouchPhase::Began, id, path.front());
+    for (std::size_t i = 1; i < path.size(); ++i) sendTouch(TouchPhase::Moved, id, path[i]);
+    sendTouch(TouchPhase::Ended, id, path.back());
+}
+
+}  // namespace eng::testing
