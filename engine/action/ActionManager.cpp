@@ -15,7 +15,7 @@ ActionManager& ActionManager::instance() {
 
 void ActionManager::addAction(Action* action, Node* target) {
     assert(action && target);
-    for (const Entry& e : m_entries)
+    for ([[maybe_unused]] const Entry& e : m_entries)
         assert(e.action != action && "runAction: this action instance is already running");
     action->retain();
     m_entries.push_back({action, target});

@@ -1,0 +1,21 @@
+// Every action kind and the easing curves in one include, for code that builds animations.
+#pragma once
+
+#include "action/Action.hpp"
+#include "action/Animate.hpp"
+#include "action/CallFunc.hpp"
+#include "action/DelayTime.hpp"
+#include "action/Ease.hpp"
+#include "action/Easing.hpp"
+#include "action/Fade.hpp"
+#include "action/Jump.hpp"
+#include "action/Move.hpp"
+#include "action/OneShotAction.hpp"
+#include "action/Repeat.hpp"
+#include "action/Rotate.hpp"
+#include "action/Scale.hpp"
+#include "action/Sequence.hpp"
+#include "action/Spawn.hpp"
+#include "action/Tint.hpp"
+#include "action/TimedAction.hpp"
+#include "action/Visibility.hpp"
