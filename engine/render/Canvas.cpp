@@ -1,0 +1,430 @@
+#include "render/Canvas.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "render/Texture.hpp"
+
+namespace eng {
+
+namespace {
+
+// x / 255 rounded to nearest, exact for x in [0, 255 * 255].
+inline unsigned div255(unsigned x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+inline std::uint8_t mul8(unsigned c, unsigned f) { return static_cast<std::uint8_t>(div255(c * f)); }
+
+Pixel premultiply(Color4 c) { return {mul8(c.r, c.a), mul8(c.g, c.a), mul8(c.b, c.a), c.a}; }
+
+// Per-channel factors in [0, 255] applied to premultiplied source texels.
+struct Factors {
+    unsigned r = 255, g = 255, b = 255, a = 255;
+    bool identity() const { return r == 255 && g == 255 && b == 255 && a == 255; }
+    bool uniform() const { return r == a && g == a && b == a; }
+};
+
+enum class Kind { copy, over, add };
+// How source texels are scaled before blending: not at all, by one factor (opacity alone),
+// or per channel (a tint).
+enum class Mod { none, uniform, channels };
+
+// The inner loops treat a pixel as one 32-bit word and work on two channels at a time, each
+// in its own 16-bit lane; the lane arithmetic gives exactly the per-channel div255 results.
+static_assert(sizeof(Pixel) == 4, "a pixel is four bytes");
+static_assert(std::endian::native == std::endian::little, "the channel lanes assume little-endian words");
+constexpr std::uint32_t kLanes = 0x00FF00FFu;
+
+inline std::uint32_t word(const Pixel& p) { return std::bit_cast<std::uint32_t>(p); }
+inline void setWord(Pixel& p, std::uint32_t w) { p = std::bit_cast<Pixel>(w); }
+
+// Rounds each 16-bit lane (a product of two bytes) to byte / 255: lanes (0,2) -> bytes (0,2).
+inline std::uint32_t roundLanesLow(std::uint32_t x) {
+    x += 0x00800080u;
+    return ((x + ((x >> 8) & kLanes)) >> 8) & kLanes;
+}
+// The same, landing in bytes (1,3).
+inline std::uint32_t roundLanesHigh(std::uint32_t x) {
+    x += 0x00800080u;
+    return (x + ((x >> 8) & kLanes)) & ~kLanes;
+}
+// Every channel times f / 255, rounded.
+inline std::uint32_t scaleAll(std::uint32_t p, std::uint32_t f) {
+    return roundLanesLow((p & kLanes) * f) | roundLanesHigh(((p >> 8) & kLanes) * f);
+}
+// Each channel times its own factor / 255, rounded.
+inline std::uint32_t scaleEach(std::uint32_t p, const Factors& f) {
+    const std::uint32_t rb = (p & 0xFFu) * f.r | (((p >> 16) & 0xFFu) * f.b) << 16;
+    const std::uint32_t ga = ((p >> 8) & 0xFFu) * f.g | ((p >> 24) * f.a) << 16;
+    return roundLanesLow(rb) | roundLanesHigh(ga);
+}
+// Channel-wise d + s, saturating at 255.
+inline std::uint32_t addSaturated(std::uint32_t d, std::uint32_t s) {
+    const std::uint32_t lo = (d & kLanes) + (s & kLanes);
+    const std::uint32_t hi = ((d >> 8) & kLanes) + ((s >> 8) & kLanes);
+    const std::uint32_t loOver = lo & 0x01000100u;
+    const std::uint32_t hiOver = hi & 0x01000100u;
+    return ((lo | (loOver - (loOver >> 8))) & kLanes) | (((hi | (hiOver - (hiOver >> 8))) & kLanes) << 8);
+}
+
+template <Kind K, Mod M>
+inline void put(Pixel& dst, Pixel src, const Factors& f) {
+    std::uint32_t s = word(src);
+    if constexpr (K != Kind::copy) {
+        if (s == 0) return;  // a clear texel changes nothing
+    }
+    if constexpr (M == Mod::uniform) s = scaleAll(s, f.a);
+    if constexpr (M == Mod::channels) s = scaleEach(s, f);
+    if constexpr (K == Kind::copy) {
+        setWord(dst, s);
+    } else if constexpr (K == Kind::over) {
+        const std::uint32_t sa = s >> 24;
+        if (sa == 255) {
+            setWord(dst, s);
+            return;
+        }
+        // Premultiplied source never exceeds its alpha, so no channel of the sum passes 255.
+        setWord(dst, s + scaleAll(word(dst), 255u - sa));
+    } else {
+        setWord(dst, addSaturated(word(dst), s));
+    }
+}
+
+// Blends `count` source texels (or one texel `count` times, when Constant) onto dst. Groups
+// of four go through SSE2 where the compiler offers it, the rest through put(); both compute
+// the same bytes, since every 16-bit lane below stays below 65536.
+template <Kind K, Mod M, bool Constant>
+void blendSpan(Pixel* dst, const Pixel* src, int count, const Factors& f) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ones = _mm_set1_epi32(-1);
+    const __m128i alphaByte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i c128 = _mm_set1_epi16(128);
+    const __m128i c255 = _mm_set1_epi16(255);
+    const __m128i factors = _mm_setr_epi16(short(f.r), short(f.g), short(f.b), short(f.a), short(f.r), short(f.g),
+                                           short(f.b), short(f.a));
+    auto div255 = [&](__m128i x) {
+        x = _mm_add_epi16(x, c128);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    auto alphas = [](__m128i x) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF); };
+    const __m128i constant = Constant ? _mm_set1_epi32(static_cast<int>(word(src[0]))) : zero;
+    for (; i + 4 <= count; i += 4) {
+        __m128i s = Constant ? constant : _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if constexpr (K != Kind::copy) {
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(s, zero)) == 0xFFFF) continue;  // all clear
+        }
+        __m128i* out = reinterpret_cast<__m128i*>(dst + i);
+        __m128i sLo = _mm_unpacklo_epi8(s, zero);
+        __m128i sHi = _mm_unpackhi_epi8(s, zero);
+        if constexpr (M != Mod::none) {
+            sLo = div255(_mm_mullo_epi16(sLo, factors));
+            sHi = div255(_mm_mullo_epi16(sHi, factors));
+            s = _mm_packus_epi16(sLo, sHi);
+        }
+        if constexpr (K == Kind::copy) {
+            _mm_storeu_si128(out, s);
+        } else if constexpr (K == Kind::add) {
+            _mm_storeu_si128(out, _mm_adds_epu8(_mm_loadu_si128(out), s));
+        } else {
+            const __m128i alphaOnly = _mm_or_si128(s, _mm_andnot_si128(alphaByte, ones));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphaOnly, ones)) == 0xFFFF) {
+                _mm_storeu_si128(out, s);  // all opaque
+                continue;
+            }
+            const __m128i d = _mm_loadu_si128(out);
+            const __m128i dLo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(c255, alphas(sLo))));
+            const __m128i dHi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(c255, alphas(sHi))));
+            _mm_storeu_si128(out, _mm_packus_epi16(_mm_add_epi16(sLo, dLo), _mm_add_epi16(sHi, dHi)));
+        }
+    }
+#endif
+    for (; i < count; ++i) put<K, M>(dst[i], Constant ? src[0] : src[i], f);
+}
+
+// Calls fn with the blend kind and the modulation as compile-time constants, so each inner
+// loop is compiled without per-pixel branches on them.
+template <class Fn>
+void dispatch(Kind kind, Mod mod, Fn&& fn) {
+    auto withMod = [&](auto k) {
+        switch (mod) {
+            case Mod::none: fn(k, std::integral_constant<Mod, Mod::none>{}); break;
+            case Mod::uniform: fn(k, std::integral_constant<Mod, Mod::uniform>{}); break;
+            case Mod::channels: fn(k, std::integral_constant<Mod, Mod::channels>{}); break;
+        }
+    };
+    switch (kind) {
+        case Kind::copy: withMod(std::integral_constant<Kind, Kind::copy>{}); break;
+        case Kind::over: withMod(std::integral_constant<Kind, Kind::over>{}); break;
+        case Kind::add: withMod(std::integral_constant<Kind, Kind::add>{}); break;
+    }
+}
+
+Mod modulationOf(const Factors& f) { return f.identity() ? Mod::none : (f.uniform() ? Mod::uniform : Mod::channels); }
+
+// Narrows [lo, hi) to the pixel columns i (of one row) where f0 + k*i lies in [0, length).
+void limitSpan(double f0, double k, double length, double& lo, double& hi) {
+    if (k == 0) {
+        if (!(f0 >= 0 && f0 < length)) hi = lo;
+        return;
+    }
+    const double a = -f0 / k;
+    const double b = (length - f0) / k;
+    if (k > 0) {
+        // i in [a, b)
+        lo = std::max(lo, std::ceil(a));
+        hi = std::min(hi, std::ceil(b));
+    } else {
+        // i in (b, a]
+        lo = std::max(lo, std::floor(b) + 1);
+        hi = std::min(hi, std::floor(a) + 1);
+    }
+}
+
+inline int clampToInt(double v, int lo, int hi) {
+    if (std::isnan(v)) return lo;  // a degenerate transform covers nothing
+    return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+}
+
+// Walks the pixels of the box [x0, x1) x [y0, y1) whose centres fall inside the quad
+// (0,0)-(quad) mapped by `toWorld`, calling span(row, firstColumn, count, u0, v0, du, dv) with
+// the quad's local coordinates at the first centre and their step per column.
+template <class Span>
+void scanQuad(int frameHeight, Size quad, const Affine& toWorld, int x0, int y0, int x1, int y1, Span&& span) {
+    if (x0 >= x1 || y0 >= y1 || !(quad.width > 0) || !(quad.height > 0) || !toWorld.invertible()) return;
+    const Affine inv = toWorld.inverse();
+    const double ia = inv.a, ib = inv.b, ic = inv.c, id = inv.d, itx = inv.tx, ity = inv.ty;
+    for (int row = y0; row < y1; ++row) {
+        const double yc = frameHeight - 0.5 - row;
+        const double u0 = ia * 0.5 + ic * yc + itx;  // local coordinates at column 0's centre
+        const double v0 = ib * 0.5 + id * yc + ity;
+        double lo = x0, hi = x1;
+        limitSpan(u0, ia, quad.width, lo, hi);
+        limitSpan(v0, ib, quad.height, lo, hi);
+        if (!(lo < hi)) continue;
+        const int first = static_cast<int>(lo);
+        const int count = static_cast<int>(hi) - first;
+        span(row, first, count, u0 + ia * first, v0 + ib * first, ia, ib);
+    }
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height) : m_frame(width, height, Pixel{0, 0, 0, 255}) {
+    assert(width > 0 && height > 0 && "a canvas needs a positive size");
+}
+
+void Canvas::clear(Color4 color) {
+    std::fill_n(m_frame.data(), size_t(width()) * size_t(height()), premultiply(color));
+}
+
+Canvas::Box Canvas::boxOf(const Rect& r) const {
+    // Pixel centres inside [minX, maxX) x [minY, maxY); rows count down from the top.
+    const double h = height();
+    Box b;
+    b.x0 = clampToInt(std::ceil(r.minX() - 0.5), 0, width());
+    b.x1 = clampToInt(std::ceil(r.maxX() - 0.5), 0, width());
+    b.y0 = clampToInt(std::floor(h - 0.5 - r.maxY()) + 1, 0, height());
+    b.y1 = clampToInt(std::floor(h - 0.5 - r.minY()) + 1, 0, height());
+    return b;
+}
+
+void Canvas::pushClip(const Rect& rect) {
+    Box b = boxOf(rect);
+    const Box top = clipBox();
+    b.x0 = std::max(b.x0, top.x0);
+    b.y0 = std::max(b.y0, top.y0);
+    b.x1 = std::max(b.x0, std::min(b.x1, top.x1));
+    b.y1 = std::max(b.y0, std::min(b.y1, top.y1));
+    m_clips.push_back(b);
+}
+
+void Canvas::popClip() {
+    assert(!m_clips.empty() && "popClip without a matching pushClip");
+    if (!m_clips.empty()) m_clips.pop_back();
+}
+
+void Canvas::drawTexture(const Texture& texture, const Affine& toWorld, const Paint& paint) {
+    drawTexture(texture, Rect(0, 0, float(texture.pixelsWide()), float(texture.pixelsHigh())),
+                texture.contentSize(), toWorld, paint);
+}
+
+void Canvas::drawTexture(const Texture& texture, const Rect& texRect, Size quad, const Affine& toWorld,
+                         const Paint& paint) {
+    if (paint.opacity == 0 || texture.pixelsWide() == 0 || texture.pixelsHigh() == 0) return;
+    if (!(texRect.size.width > 0) || !(texRect.size.height > 0)) return;
+
+    Factors f;
+    f.r = div255(unsigned{paint.tint.r} * paint.opacity);
+    f.g = div255(unsigned{paint.tint.g} * paint.opacity);
+    f.b = div255(unsigned{paint.tint.b} * paint.opacity);
+    f.a = paint.opacity;
+    const Mod modulate = modulationOf(f);
+    Kind kind = paint.blend == BlendMode::add ? Kind::add : Kind::over;
+    if (kind == Kind::over && texture.isOpaque() && f.a == 255) kind = Kind::copy;
+
+    // Texel coordinate = origin + scale * local coordinate; local y grows up, texel rows down.
+    const double rx = texRect.minX(), ry = texRect.minY();
+    const double rw = texRect.size.width, rh = texRect.size.height;
+    const double su = paint.flipX ? -rw / quad.width : rw / quad.width;
+    const double s0 = paint.flipX ? rx + rw : rx;
+    const double tv = paint.flipY ? rh / quad.height : -rh / quad.height;
+    const double t0 = paint.flipY ? ry : ry + rh;
+
+    const Image& tex = texture.premultiplied();
+    const int texW = tex.width();
+    const int sMin = std::clamp(static_cast<int>(std::floor(rx)), 0, texW - 1);
+    const int sMax = std::clamp(static_cast<int>(std::ceil(rx + rw)) - 1, sMin, texW - 1);
+    const int tMin = std::clamp(static_cast<int>(std::floor(ry)), 0, tex.height() - 1);
+    const int tMax = std::clamp(static_cast<int>(std::ceil(ry + rh)) - 1, tMin, tex.height() - 1);
+    const Pixel* texels = tex.data();
+    Pixel* frame = m_frame.data();
+    const int frameW = width();
+
+    Box box = boxOf(toWorld.applyToRect(Rect(0, 0, quad.width, quad.height)));
+    const Box clip = clipBox();
+    box = {std::max(box.x0, clip.x0), std::max(box.y0, clip.y0), std::min(box.x1, clip.x1), std::min(box.y1, clip.y1)};
+
+    constexpr double kOne = 65536.0;  // texel coordinates run in 16.16 fixed point along a span
+    auto span = [&](int row, int first, int count, double u, double v, double du, double dv) {
+        Pixel* dst = frame + static_cast<size_t>(row) * frameW + first;
+        const auto s = static_cast<std::int64_t>(std::llround((s0 + su * u) * kOne));
+        const auto t = static_cast<std::int64_t>(std::llround((t0 + tv * v) * kOne));
+        const auto ds = static_cast<std::int64_t>(std::llround(su * du * kOne));
+        const auto dt = static_cast<std::int64_t>(std::llround(tv * dv * kOne));
+        dispatch(kind, modulate, [&](auto k, auto m) {
+            constexpr Kind K = decltype(k)::value;
+            constexpr Mod M = decltype(m)::value;
+            if (dt == 0) {
+                const int ty = std::clamp(static_cast<int>(t >> 16), tMin, tMax);
+                const Pixel* srcRow = texels + static_cast<size_t>(ty) * texW;
+                const std::int64_t firstS = s >> 16;
+                if (ds == 65536 && firstS >= sMin && firstS + count - 1 <= sMax) {
+                    // One texel per pixel: the common case of an unscaled, unrotated sprite.
+                    const Pixel* src = srcRow + firstS;
+                    if constexpr (K == Kind::copy && M == Mod::none) {
+                        std::memcpy(dst, src, sizeof(Pixel) * static_cast<size_t>(count));
+                    } else {
+                        blendSpan<K, M, false>(dst, src, count, f);
+                    }
+                    return;
+                }
+            }
+            // Scaled or turned: gather the nearest texels a chunk at a time, then blend.
+            constexpr int kChunk = 128;
+            Pixel gathered[kChunk];
+            std::int64_t sx = s, sy = t;
+            for (int done = 0; done < count; done += kChunk) {
+                const int n = std::min(kChunk, count - done);
+                // The walk is a straight line, so when both ends are inside the rectangle every
+                // texel between is too and the clamps can go.
+                const std::int64_t lastX = (sx + ds * (n - 1)) >> 16, lastY = (sy + dt * (n - 1)) >> 16;
+                const bool inside = (sx >> 16) >= sMin && (sx >> 16) <= sMax && lastX >= sMin && lastX <= sMax &&
+                                    (sy >> 16) >= tMin && (sy >> 16) <= tMax && lastY >= tMin && lastY <= tMax;
+                if (inside) {
+                    for (int i = 0; i < n; ++i, sx += ds, sy += dt)
+                        gathered[i] = texels[static_cast<size_t>(sy >> 16) * texW + static_cast<size_t>(sx >> 16)];
+                } else {
+                    for (int i = 0; i < n; ++i, sx += ds, sy += dt) {
+                        const int tx = std::clamp(static_cast<int>(sx >> 16), sMin, sMax);
+                        const int ty = std::clamp(static_cast<int>(sy >> 16), tMin, tMax);
+                        gathered[i] = texels[static_cast<size_t>(ty) * texW + tx];
+                    }
+                }
+                blendSpan<K, M, false>(dst + done, gathered, n, f);
+            }
+        });
+    };
+    scanQuad(height(), quad, toWorld, box.x0, box.y0, box.x1, box.y1, span);
+}
+
+void Canvas::drawTextureCentered(const Texture& texture, const Rect& texRect, Vec2 centre, Size size, float rotation,
+                                 Color4 color, BlendMode blend) {
+    const Affine toWorld = Affine::translation(centre.x, centre.y) * Affine::rotation(rotation) *
+                           Affine::translation(-size.width / 2, -size.height / 2);
+    Paint paint;
+    paint.tint = {color.r, color.g, color.b};
+    paint.opacity = color.a;
+    paint.blend = blend;
+    drawTexture(texture, texRect, size, toWorld, paint);
+}
+
+void Canvas::fillQuad(Size quad, const Affine& toWorld, Color4 color, BlendMode blend) {
+    if (color.a == 0) return;
+    const Pixel src = premultiply(color);
+    Kind kind = blend == BlendMode::add ? Kind::add : (color.a == 255 ? Kind::copy : Kind::over);
+    Box box = boxOf(toWorld.applyToRect(Rect(0, 0, quad.width, quad.height)));
+    const Box clip = clipBox();
+    box = {std::max(box.x0, clip.x0), std::max(box.y0, clip.y0), std::min(box.x1, clip.x1), std::min(box.y1, clip.y1)};
+    Pixel* frame = m_frame.data();
+    const int frameW = width();
+    const Factors none;
+    auto span = [&](int row, int first, int count, double, double, double, double) {
+        Pixel* dst = frame + static_cast<size_t>(row) * frameW + first;
+        dispatch(kind, Mod::none, [&](auto k, auto) {
+            constexpr Kind K = decltype(k)::value;
+            if constexpr (K == Kind::copy) {
+                std::fill_n(dst, count, src);
+            } else {
+                blendSpan<K, Mod::none, true>(dst, &src, count, none);
+            }
+        });
+    };
+    scanQuad(height(), quad, toWorld, box.x0, box.y0, box.x1, box.y1, span);
+}
+
+void Canvas::fillRect(const Rect& rect, Color4 color, BlendMode blend) {
+    fillQuad(rect.size, Affine::translation(rect.minX(), rect.minY()), color, blend);
+}
+
+void Canvas::composite(const Canvas& other, std::uint8_t opacity) {
+    assert(other.width() == width() && other.height() == height() && "composite needs canvases of one size");
+    if (opacity == 0 || other.width() != width() || other.height() != height()) return;
+    const Box clip = clipBox();
+    if (clip.empty()) return;
+    Factors f;
+    f.r = f.g = f.b = f.a = opacity;
+    const Mod modulate = modulationOf(f);
+    for (int row = clip.y0; row < clip.y1; ++row) {
+        Pixel* dst = &m_frame.at(clip.x0, row);
+        const Pixel* src = &other.m_frame.at(clip.x0, row);
+        const int count = clip.x1 - clip.x0;
+        dispatch(Kind::over, modulate, [&](auto k, auto m) {
+            blendSpan<decltype(k)::value, decltype(m)::value, false>(dst, src, count, f);
+        });
+    }
+}
+
+namespace {
+Pixel unpremultiply(Pixel p) {
+    if (p.a == 255) return p;
+    if (p.a == 0) return {};
+    auto un = [a = unsigned{p.a}](unsigned c) {
+        return static_cast<std::uint8_t>(std::min(255u, (c * 255u + a / 2) / a));
+    };
+    return {un(p.r), un(p.g), un(p.b), p.a};
+}
+}  // namespace
+
+Pixel Canvas::pixelAt(int x, int y) const {
+    assert(x >= 0 && y >= 0 && x < width() && y < height() && "pixel outside the canvas");
+    return unpremultiply(m_frame.at(x, y));
+}
+
+Image Canvas::snapshot() const {
+    Image out(width(), height());
+    std::transform(m_frame.data(), m_frame.data() + size_t(width()) * size_t(height()), out.data(), unpremultiply);
+    return out;
+}
+
+}  // namespace eng

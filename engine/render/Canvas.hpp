@@ -1,0 +1,96 @@
+// Canvas: the software framebuffer everything is drawn into, one pixel per design unit.
+//
+// Coordinates: drawing calls take design coordinates, y up; the pixel rows run top-down, so
+// design y = height() maps to the top edge of row 0. A pixel is covered by a quad when its
+// centre lies inside the quad (left and bottom edges inclusive, right and top exclusive), so
+// quads that share an edge never both paint a pixel and none is left out.
+//
+// Colour: the canvas stores premultiplied RGBA8 and blends with integer "source over" (or
+// additive) arithmetic; sampling is nearest-texel. The same calls always give the same bytes.
+// `pixelAt` and `snapshot` convert back to straight alpha.
+//
+// Clipping: a stack of design-space rectangles; each push intersects with the one below and
+// every drawing call stays inside the top one. Ownership: the canvas owns its pixels only;
+// textures are borrowed for the duration of a call.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/Math.hpp"
+#include "render/Image.hpp"
+
+namespace eng {
+
+class Texture;
+
+enum class BlendMode : std::uint8_t {
+    over,  // source over destination, the usual alpha blend
+    add,   // source added to destination and saturated, for glows and sparkles
+};
+
+// How a picture is put down.
+struct Paint {
+    Color3 tint = colors::white;  // multiplied into the picture's RGB
+    std::uint8_t opacity = 255;   // multiplied into the picture's alpha, 0 draws nothing
+    bool flipX = false;           // mirror the picture left-right inside its quad
+    bool flipY = false;           // mirror the picture top-bottom inside its quad
+    BlendMode blend = BlendMode::over;
+};
+
+class Canvas {
+public:
+    // width x height pixels, cleared to opaque black.
+    Canvas(int width, int height);
+
+    int width() const { return m_frame.width(); }
+    int height() const { return m_frame.height(); }
+
+    // Fills every pixel (ignoring the clip stack) with a straight-alpha colour.
+    void clear(Color4 color = {0, 0, 0, 255});
+
+    // Draws the texels `texRect` of `texture` (pixels, origin at the picture's top-left) stretched
+    // over the quad (0,0)-(quad) of a local space that `toWorld` maps to design space.
+    void drawTexture(const Texture& texture, const Rect& texRect, Size quad, const Affine& toWorld,
+                     const Paint& paint = {});
+    // The whole picture at its pixel size.
+    void drawTexture(const Texture& texture, const Affine& toWorld, const Paint& paint = {});
+    // A picture centred on a design point, `size` units large, turned by `rotation` degrees
+    // (clockwise), coloured by `color` (RGB tint, alpha as opacity). Particles draw this way.
+    void drawTextureCentered(const Texture& texture, const Rect& texRect, Vec2 centre, Size size,
+                             float rotation, Color4 color, BlendMode blend = BlendMode::over);
+
+    // A solid quad (0,0)-(quad) in the local space of `toWorld`; `color` is straight alpha.
+    void fillQuad(Size quad, const Affine& toWorld, Color4 color, BlendMode blend = BlendMode::over);
+    // A solid design-space rectangle.
+    void fillRect(const Rect& rect, Color4 color, BlendMode blend = BlendMode::over);
+
+    // Lays another canvas of the same size over this one at `opacity` (source over), within
+    // the clip. A cross-fade composes two separately drawn scenes this way.
+    void composite(const Canvas& other, std::uint8_t opacity);
+
+    void pushClip(const Rect& rect);
+    void popClip();
+    std::size_t clipDepth() const { return m_clips.size(); }
+
+    // Straight-alpha colour of one pixel; row 0 is the top row.
+    Pixel pixelAt(int x, int y) const;
+    // The whole frame as a straight-alpha picture.
+    Image snapshot() const;
+    // The frame as stored, premultiplied.
+    const Image& premultiplied() const { return m_frame; }
+
+private:
+    // Pixel bounds, half-open: columns [x0, x1), rows [y0, y1).
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x0 >= x1 || y0 >= y1; }
+    };
+    Box boxOf(const Rect& designRect) const;
+    Box clipBox() const { return m_clips.empty() ? Box{0, 0, width(), height()} : m_clips.back(); }
+
+    Image m_frame;
+    std::vector<Box> m_clips;
+};
+
+}  // namespace eng

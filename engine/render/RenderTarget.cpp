@@ -1,0 +1,60 @@
+#include "render/RenderTarget.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cctype>
+
+#include "base/Log.hpp"
+#include "platform/FileSystem.hpp"
+#include "scene/Node.hpp"
+
+namespace eng {
+
+RenderTarget::RenderTarget(int width, int height) : m_canvas(width, height), m_renderer(m_canvas) {
+    m_canvas.clear({0, 0, 0, 0});
+}
+
+RenderTarget* RenderTarget::create(int width, int height) {
+    assert(width > 0 && height > 0 && "a render target needs a positive size");
+    auto* t = new RenderTarget(width, height);
+    t->autorelease();
+    return t;
+}
+
+void RenderTarget::begin() {
+    assert(!m_drawing && "RenderTarget::begin twice without end");
+    m_drawing = true;
+}
+
+void RenderTarget::beginWithClear(Color4 color) {
+    begin();
+    m_canvas.clear(color);
+}
+
+void RenderTarget::visit(const Node& node) {
+    assert(m_drawing && "RenderTarget::visit outside begin/end");
+    m_renderer.render(node);
+}
+
+void RenderTarget::end() {
+    assert(m_drawing && "RenderTarget::end without begin");
+    m_drawing = false;
+}
+
+bool RenderTarget::saveToFile(const std::string& fileName) const {
+    const std::optional<std::filesystem::path> path = writablePath(fileName);
+    if (!path) return false;  // the file system has said why
+    return saveToPath(*path);
+}
+
+bool RenderTarget::saveToPath(const std::filesystem::path& path) const {
+    std::string ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (ext != ".png") {
+        log("render", "cannot save \"" + path.filename().string() + "\": unknown picture format");
+        return false;
+    }
+    return image().savePng(path.string());
+}
+
+}  // namespace eng

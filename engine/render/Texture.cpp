@@ -1,0 +1,49 @@
+#include "render/Texture.hpp"
+
+#include <utility>
+
+namespace eng {
+
+Texture::Texture(std::string fileName, Image image, bool placeholder)
+    : m_fileName(std::move(fileName)), m_image(std::move(image)), m_placeholder(placeholder) {
+    m_premultiplied = Image(m_image.width(), m_image.height());
+    const size_t n = static_cast<size_t>(m_image.width()) * static_cast<size_t>(m_image.height());
+    const Pixel* src = m_image.data();
+    Pixel* dst = m_premultiplied.data();
+    bool opaque = true;
+    for (size_t i = 0; i < n; ++i) {
+        const Pixel p = src[i];
+        const unsigned a = p.a;
+        auto mul = [a](unsigned c) {
+            const unsigned t = c * a + 128;
+            return static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
+        };
+        dst[i] = {mul(p.r), mul(p.g), mul(p.b), p.a};
+        opaque = opaque && a == 255;
+    }
+    m_opaque = opaque;
+}
+
+Texture* Texture::create(std::string fileName, Image image) {
+    auto* t = new Texture(std::move(fileName), std::move(image), false);
+    t->autorelease();
+    return t;
+}
+
+Texture* Texture::createPlaceholder(std::string fileName) {
+    auto* t = new Texture(std::move(fileName), makePlaceholderImage(), true);
+    t->autorelease();
+    return t;
+}
+
+Image Texture::makePlaceholderImage() {
+    constexpr Pixel magenta{255, 0, 255, 255};
+    constexpr Pixel white{255, 255, 255, 255};
+    Image img(kPlaceholderSide, kPlaceholderSide);
+    for (int y = 0; y < kPlaceholderSide; ++y)
+        for (int x = 0; x < kPlaceholderSide; ++x)
+            img.at(x, y) = ((x / kPlaceholderCell + y / kPlaceholderCell) % 2 == 0) ? magenta : white;
+    return img;
+}
+
+}  // namespace eng

@@ -1,0 +1,83 @@
+#include "render/TextureCache.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "base/Log.hpp"
+#include "platform/FileSystem.hpp"
+
+namespace eng {
+
+namespace {
+
+// A relative name without ".." components: the kind the file system never refuses.
+bool isPlainAssetName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find_first_of("/\\", start);
+        if (end == std::string::npos) end = name.size();
+        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+Texture* TextureCache::keep(const std::string& name, Texture* texture) {
+    m_textures[name] = texture;
+    return texture;
+}
+
+void TextureCache::logOnce(const std::string& fileName, const char* what) {
+    if (m_reported.insert(fileName).second) log("texture", std::string(what) + " \"" + fileName + "\"");
+}
+
+Texture* TextureCache::textureForFile(const std::string& fileName) {
+    if (Texture* found = findTexture(fileName)) return found;
+    // The file system logs its own refusals; ask it again only for names that could now
+    // resolve, so a refused name is reported once like a missing one.
+    std::optional<std::filesystem::path> path;
+    if (!m_reported.contains(fileName) || isPlainAssetName(fileName)) path = fullPathForAsset(fileName);
+    if (!path) {
+        m_reported.insert(fileName);
+        return keep(fileName, Texture::createPlaceholder(fileName));
+    }
+    std::ifstream in(*path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.is_open() || in.bad()) {
+        logOnce(fileName, "cannot open");
+        return keep(fileName, Texture::createPlaceholder(fileName));
+    }
+    std::optional<Image> image = Image::decodePng(bytes.data(), bytes.size());
+    if (!image) {
+        logOnce(fileName, "cannot decode");
+        return keep(fileName, Texture::createPlaceholder(fileName));
+    }
+    return keep(fileName, Texture::create(fileName, std::move(*image)));
+}
+
+Texture* TextureCache::addTexture(const std::string& name, Image image) {
+    return keep(name, Texture::create(name, std::move(image)));
+}
+
+Texture* TextureCache::findTexture(const std::string& name) const {
+    const auto it = m_textures.find(name);
+    return it == m_textures.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeTexture(const std::string& name) { m_textures.erase(name); }
+
+void TextureCache::removeAll() { m_textures.clear(); }
+
+}  // namespace eng

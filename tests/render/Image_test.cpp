@@ -1,0 +1,193 @@
+#include "render/Image.hpp"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <csetjmp>
+#include <filesystem>
+#include <fstream>
+
+#include "RenderTestSupport.hpp"
+#include "support/EngineFixture.hpp"
+
+namespace eng {
+namespace {
+
+using testing::EngineFixture;
+
+// A PNG written straight through libpng in a colour type and depth of the case's choosing,
+// so the decoder sees files like the ones artists' tools produce, not just our own output.
+struct RawPng {
+    int width = 0;
+    int height = 0;
+    int colorType = PNG_COLOR_TYPE_RGB_ALPHA;
+    int depth = 8;
+    bool interlaced = false;
+    std::vector<std::uint8_t> rows;  // packed rows, top first
+    std::vector<png_color> palette;
+    std::vector<png_byte> paletteAlpha;
+    int transparentGrey = -1;  // grey value made transparent by a tRNS chunk, -1 for none
+};
+
+void appendBytes(png_structp png, png_bytep data, png_size_t n) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + n);
+}
+
+bool writeRaw(const RawPng& raw, std::vector<png_bytep>& rowPointers, std::vector<std::uint8_t>& out) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, &out, appendBytes, nullptr);
+    png_set_IHDR(png, info, png_uint_32(raw.width), png_uint_32(raw.height), raw.depth, raw.colorType,
+                 raw.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    if (!raw.palette.empty()) png_set_PLTE(png, info, raw.palette.data(), int(raw.palette.size()));
+    if (!raw.paletteAlpha.empty())
+        png_set_tRNS(png, info, raw.paletteAlpha.data(), int(raw.paletteAlpha.size()), nullptr);
+    if (raw.transparentGrey >= 0) {
+        png_color_16 grey{};
+        grey.gray = png_uint_16(raw.transparentGrey);
+        png_set_tRNS(png, info, nullptr, 0, &grey);
+    }
+    png_write_info(png, info);
+    if (raw.depth == 16) png_set_swap(png);  // rows below are written little-endian
+    if (raw.interlaced) png_set_interlace_handling(png);
+    png_write_image(png, rowPointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+std::vector<std::uint8_t> encodeRaw(RawPng raw) {
+    const size_t rowBytes = raw.rows.size() / size_t(raw.height);
+    std::vector<png_bytep> rowPointers;
+    for (int y = 0; y < raw.height; ++y) rowPointers.push_back(raw.rows.data() + size_t(y) * rowBytes);
+    std::vector<std::uint8_t> out;
+    EXPECT_TRUE(writeRaw(raw, rowPointers, out));
+    return out;
+}
+
+std::vector<Pixel> pixelsOf(const Image& img) { return {img.data(), img.data() + img.width() * img.height()}; }
+
+Image patterned(int w, int h) {
+    Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.at(x, y) = {std::uint8_t(x * 37 + y), std::uint8_t(y * 11), std::uint8_t(x ^ y), std::uint8_t((x * y * 5) % 256)};
+    return img;
+}
+
+class ImageTest : public EngineFixture {};
+
+TEST_F(ImageTest, EncodeThenDecodeGivesTheSamePixels) {
+    Image opaque = patterned(23, 11);  // written without its alpha channel
+    for (int y = 0; y < opaque.height(); ++y)
+        for (int x = 0; x < opaque.width(); ++x) opaque.at(x, y).a = 255;
+    // Odd sizes; rows of alpha 0 keep the colour behind them.
+    for (const Image& img : {patterned(37, 19), opaque}) {
+        const std::vector<std::uint8_t> bytes = img.encodePng();
+        const std::optional<Image> back = Image::decodePng(bytes.data(), bytes.size());
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->width(), img.width());
+        EXPECT_EQ(back->height(), img.height());
+        EXPECT_EQ(pixelsOf(*back), pixelsOf(img));
+    }
+}
+
+struct DecodeCase {
+    const char* name;
+    RawPng raw;
+    std::vector<Pixel> expected;
+};
+
+TEST_F(ImageTest, EveryColourTypeAndDepthDecodesToStraightRgba8) {
+    const std::vector<DecodeCase> cases = {
+        {"palette, 2 bits, tRNS shorter than the palette",
+         {4, 1, PNG_COLOR_TYPE_PALETTE, 2, false, {0x1B}, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}}, {255, 128, 0}, -1},
+         {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 0}, {255, 255, 255, 255}}},
+        {"grey, 1 bit",
+         {4, 1, PNG_COLOR_TYPE_GRAY, 1, false, {0xA0}, {}, {}, -1},
+         {{255, 255, 255, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}}},
+        {"grey, 8 bits, one grey made transparent",
+         {2, 1, PNG_COLOR_TYPE_GRAY, 8, false, {7, 200}, {}, {}, 7},
+         {{7, 7, 7, 0}, {200, 200, 200, 255}}},
+        {"grey and alpha, 16 bits, high byte kept",
+         {1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, false, {0x34, 0x12, 0x00, 0xFF}, {}, {}, -1},
+         {{0x12, 0x12, 0x12, 0xFF}}},
+        {"rgb, 8 bits, no alpha",
+         {2, 1, PNG_COLOR_TYPE_RGB, 8, false, {1, 2, 3, 250, 251, 252}, {}, {}, -1},
+         {{1, 2, 3, 255}, {250, 251, 252, 255}}},
+        {"rgba, interlaced",
+         {3, 3, PNG_COLOR_TYPE_RGB_ALPHA, 8, true,
+          {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7, 8, 8, 8, 8},
+          {}, {}, -1},
+         {{0, 0, 0, 0}, {1, 1, 1, 1}, {2, 2, 2, 2}, {3, 3, 3, 3}, {4, 4, 4, 4}, {5, 5, 5, 5}, {6, 6, 6, 6},
+          {7, 7, 7, 7}, {8, 8, 8, 8}}},
+    };
+    for (const DecodeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint8_t> bytes = encodeRaw(c.raw);
+        const std::optional<Image> img = Image::decodePng(bytes.data(), bytes.size());
+        ASSERT_TRUE(img);
+        EXPECT_EQ(img->width(), c.raw.width);
+        EXPECT_EQ(img->height(), c.raw.height);
+        EXPECT_EQ(pixelsOf(*img), c.expected);
+    }
+}
+
+TEST_F(ImageTest, DataThatIsNotAWholePngGivesNothing) {
+    const std::vector<std::uint8_t> good = patterned(16, 16).encodePng();
+    std::vector<std::uint8_t> badCrc = good;
+    badCrc[good.size() / 2] ^= 0x5A;  // inside the compressed data
+    const std::string text = "not a picture at all";
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    const std::vector<Case> cases = {
+        {"empty", {}},
+        {"signature only", {good.begin(), good.begin() + 8}},
+        {"cut in the middle", {good.begin(), good.begin() + long(good.size() / 2)}},
+        {"cut before the end chunk", {good.begin(), good.end() - 12}},
+        {"damaged data", badCrc},
+        {"text", {text.begin(), text.end()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(Image::decodePng(c.bytes.data(), c.bytes.size()));
+    }
+    EXPECT_TRUE(logLines().empty()) << "the decoder leaves logging to its caller";
+}
+
+TEST_F(ImageTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
+    const std::filesystem::path dir = testing::scratchDir();
+    const std::string path = (dir / "frame.png").string();
+    ASSERT_TRUE(Image(8, 8, {9, 9, 9, 255}).savePng(path));
+    const Image second = patterned(20, 10);
+    ASSERT_TRUE(second.savePng(path));
+
+    const std::optional<Image> back = Image::loadPng(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(pixelsOf(*back), pixelsOf(second));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+    EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(ImageTest, SaveIntoAMissingFolderFailsWithOneLogLine) {
+    const std::filesystem::path path = testing::scratchDir() / "no such folder" / "frame.png";
+    EXPECT_FALSE(Image(4, 4).savePng(path.string()));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_EQ(logLines().size(), 1u);
+    EXPECT_EQ(logLines()[0].rfind("image: cannot write \"" + path.string() + "\"", 0), 0u) << logLines()[0];
+}
+
+TEST_F(ImageTest, LoadOfAMissingFileGivesNothing) {
+    EXPECT_FALSE(Image::loadPng((testing::scratchDir() / "absent.png").string()));
+}
+
+}  // namespace
+}  // namespace eng
