@@ -1,0 +1,38 @@
+#include "app/demoClass.hpp"
+
+#include "app/GameApplication.hpp"
+#include "app/HostCalls.hpp"
+#include "app/SettingsKeys.hpp"
+#include "storage/SettingsStore.hpp"
+
+namespace lumesca {
+
+// The scenes save the picture under this bare name in the writable folder; the host looks
+// for it there.
+void demoClass::Open_Share_Sheet() { callHost(host::saveImage, {"Image_Save.png"}); }
+
+void demoClass::ShowFullScreenAd() { GameApplication::ShowFullScreenAd(); }
+
+void demoClass::ShowAdColonyAd() { callHost(host::showAdColonyVideoAd); }
+
+bool demoClass::isAdcolonyAdAvailable() {
+    return eng::SettingsStore::instance().getBool(keys::isAdColonyAdAvailable);
+}
+
+void demoClass::My_LanguageCodeIs(int /*languageId*/) {}
+void demoClass::QIVPromotion_ShowMoreButton() {}
+void demoClass::QIVPromotion_HideMoreButton() {}
+void demoClass::QIVPromotion_ShowHomeScreenPopup(bool /*show*/) {}
+void demoClass::LoadQIVPromotion() {}
+void demoClass::setMultiTouchOn(bool /*on*/) {}
+void demoClass::Initialize_AdmobBanner() {}
+void demoClass::Show_Banner() {}
+void demoClass::Hide_Banner() {}
+bool demoClass::isAdVisible() { return false; }
+void demoClass::StartAnimation() {}
+void demoClass::StopAnimation() {}
+void demoClass::ConfigureAdColony() {}
+bool demoClass::isValidForAdColonyAd() { return false; }
+bool demoClass::CheckInternetConnection() { return false; }
+
+}  // namespace lumesca

@@ -1,0 +1,21 @@
+#include "common/DesignSpace.hpp"
+
+#include "director/Director.hpp"
+
+namespace lumesca {
+
+float DesignScaleX() {
+    const eng::Size w = eng::Director::instance().windowSize();
+    return w.width / (w.width < w.height ? 768.0f : 1024.0f);
+}
+
+float DesignScaleY() {
+    const eng::Size w = eng::Director::instance().windowSize();
+    return w.height / (w.width > w.height ? 768.0f : 1024.0f);
+}
+
+float DesignScale() { return (DesignScaleX() + DesignScaleY()) / 2; }
+
+eng::Vec2 DesignPoint(float x, float y) { return {x * DesignScaleX(), y * DesignScaleY()}; }
+
+}  // namespace lumesca

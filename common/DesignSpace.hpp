@@ -1,0 +1,24 @@
+// The conversions from the 768 x 1024 portrait design space, in which every position and
+// scale of the game is written, to the window. Each one asks the director for the window
+// size when it is evaluated; nothing is cached, so a conversion written before the design
+// resolution is set gives the surface's factors, and one written after gives 1.
+//
+// The divisor follows the window's orientation with strict comparisons: a window that is
+// wider than tall divides its width by 1024 and its height by 768, a square one divides both
+// by 1024. Values only: nothing here owns anything.
+#pragma once
+
+#include "base/Math.hpp"
+
+namespace lumesca {
+
+// W / 768 when W < H, else W / 1024.
+float DesignScaleX();
+// H / 768 when W > H, else H / 1024.
+float DesignScaleY();
+// The mean of the two: the uniform scale of buttons, icons and most sprites.
+float DesignScale();
+// (x * DesignScaleX, y * DesignScaleY) for a position in design units.
+eng::Vec2 DesignPoint(float x, float y);
+
+}  // namespace lumesca

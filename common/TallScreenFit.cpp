@@ -1,0 +1,33 @@
+#include "common/TallScreenFit.hpp"
+
+#include <cassert>
+
+#include "common/DesignSpace.hpp"
+#include "common/Globals.hpp"
+#include "render/Sprite.hpp"
+
+namespace lumesca {
+
+eng::Sprite* TallScreenBackground(eng::Node* screen) {
+    assert(screen && "TallScreenBackground needs the screen layer");
+    eng::Sprite* background = eng::Sprite::create(isIphone5 ? "Main_bg5.png" : "Main_bg.png");
+    background->setPosition(DesignPoint(384, 512));
+    if (isIphone5) {
+        background->setScaleX(static_cast<float>(2.4 * DesignScaleX()));
+        background->setScaleY(static_cast<float>(2.25 * DesignScaleY()));
+        screen->setScaleY(0.8f);
+    } else {
+        background->setScaleX(DesignScaleX());
+        background->setScaleY(DesignScaleY());
+    }
+    return background;
+}
+
+void TallScreenShift(eng::Node* screen, eng::Node* background, float units) {
+    assert(screen && background && "TallScreenShift needs the screen and its background");
+    if (!isIphone5 && !isIphone6) return;
+    screen->setPosition(screen->position() + eng::Vec2(0, units));
+    background->setPosition(background->position() - eng::Vec2(0, units));
+}
+
+}  // namespace lumesca
