@@ -41,20 +41,34 @@ void RenderTarget::end() {
     m_drawing = false;
 }
 
+namespace {
+RenderTarget::SaveObserver& saveObserver() {
+    static RenderTarget::SaveObserver observer;
+    return observer;
+}
+}  // namespace
+
 bool RenderTarget::saveToFile(const std::string& fileName) const {
     const std::optional<std::filesystem::path> path = writablePath(fileName);
-    if (!path) return false;  // the file system has said why
+    if (!path) {  // the file system has said why
+        if (saveObserver()) saveObserver()(fileName, width(), height(), false);
+        return false;
+    }
     return saveToPath(*path);
 }
+
+void RenderTarget::setSaveObserver(SaveObserver observer) { saveObserver() = std::move(observer); }
 
 bool RenderTarget::saveToPath(const std::filesystem::path& path) const {
     std::string ext = path.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    if (ext != ".png") {
+    bool ok = false;
+    if (ext != ".png")
         log("render", "cannot save \"" + path.filename().string() + "\": unknown picture format");
-        return false;
-    }
-    return image().savePng(path.string());
+    else
+        ok = image().savePng(path.string());
+    if (saveObserver()) saveObserver()(path, width(), height(), ok);
+    return ok;
 }
 
 }  // namespace eng

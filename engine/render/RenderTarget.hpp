@@ -10,6 +10,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "base/Math.hpp"
@@ -49,6 +50,11 @@ public:
     [[nodiscard]] bool saveToFile(const std::string& fileName) const;
     // The same, to a path of the caller's choosing.
     [[nodiscard]] bool saveToPath(const std::filesystem::path& path) const;
+
+    // Told of every save attempt, with the path tried and the outcome (the host stand-in
+    // reports saves as events). Null clears it. Engine-thread only.
+    using SaveObserver = std::function<void(const std::filesystem::path& path, int width, int height, bool ok)>;
+    static void setSaveObserver(SaveObserver observer);
 
 private:
     RenderTarget(int width, int height);

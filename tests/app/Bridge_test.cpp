@@ -167,11 +167,10 @@ TEST_F(BridgeTest, LoadEntryHandsTheVmOverAndReportsJni14) {
 }
 
 TEST_F(BridgeTest, ScreenRegistryOpensTheTitleByItsClassName) {
-    ASSERT_EQ(screens().size(), 1u);
     const ScreenEntry* title = findScreen("HelloWorld");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(findScreen("helloworld"), nullptr);
-    EXPECT_EQ(findScreen("Level_Screen"), nullptr);
+    EXPECT_EQ(findScreen("No_Such_Screen"), nullptr);
     launch();
     eng::Scene* scene = title->scene();
     ASSERT_NE(scene, nullptr);

@@ -178,10 +178,12 @@ TEST_F(LifecycleTest, TouchesAndTheBackKeyReachTheSceneOnTheNextFrame) {
     EXPECT_EQ(layer->began, (std::vector<int>{7, 3}));
     EXPECT_EQ(layer->firstView, eng::Vec2(100, 200));
     EXPECT_EQ(layer->backKeys, 1);
-    // The placeholder title takes the back key and does nothing with it.
+    // The title takes the back key, asks the host for its main instance and stays.
     EXPECT_EQ(director.runningScene(), title);
     EXPECT_FALSE(director.hasPendingScene());
-    EXPECT_TRUE(eng::RecordingJavaHost::calls().empty());
+    const auto calls = eng::RecordingJavaHost::calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].method, "getInstance");
     entry::touches(eng::TouchPhase::Ended, {{7, {100, 200}}, {3, {10, 20}}});
     frames(1);
     EXPECT_EQ(eng::TouchDispatcher::instance().activeTouchCount(), 0u);

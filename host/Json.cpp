@@ -1,0 +1,103 @@
+#include "Json.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace lumesca::standin {
+
+namespace {
+template <class T>
+std::string shortest(T value) {
+    if (!std::isfinite(value)) return "null";
+    if (value == 0) return "0";  // also folds -0, which reads oddly in a dump
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+}  // namespace
+
+std::string jsonString(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (const char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                static constexpr char kHex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += kHex[(c >> 4) & 0xf];
+                out += kHex[c & 0xf];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string jsonNumber(float value) { return shortest(value); }
+std::string jsonNumber(double value) { return shortest(value); }
+std::string jsonNumber(std::int64_t value) { return std::to_string(value); }
+
+void JsonObject::key(std::string_view name) {
+    if (!m_body.empty()) m_body += ',';
+    m_body += jsonString(name);
+    m_body += ':';
+}
+
+JsonObject& JsonObject::str(std::string_view name, std::string_view value) {
+    key(name);
+    m_body += jsonString(value);
+    return *this;
+}
+
+JsonObject& JsonObject::num(std::string_view name, float value) {
+    key(name);
+    m_body += jsonNumber(value);
+    return *this;
+}
+
+JsonObject& JsonObject::num(std::string_view name, double value) {
+    key(name);
+    m_body += jsonNumber(value);
+    return *this;
+}
+
+JsonObject& JsonObject::num(std::string_view name, std::int64_t value) {
+    key(name);
+    m_body += jsonNumber(value);
+    return *this;
+}
+
+JsonObject& JsonObject::flag(std::string_view name, bool value) {
+    key(name);
+    m_body += value ? "true" : "false";
+    return *this;
+}
+
+JsonObject& JsonObject::null(std::string_view name) {
+    key(name);
+    m_body += "null";
+    return *this;
+}
+
+JsonObject& JsonObject::raw(std::string_view name, std::string_view json) {
+    key(name);
+    m_body += json;
+    return *this;
+}
+
+JsonArray& JsonArray::add(std::string_view json) {
+    if (!m_body.empty()) m_body += ',';
+    m_body += json;
+    return *this;
+}
+
+}  // namespace lumesca::standin

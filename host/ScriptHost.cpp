@@ -1,0 +1,344 @@
+#include "ScriptHost.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <filesystem>
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+#include <system_error>
+#include <type_traits>
+#include <variant>
+
+#include "Json.hpp"
+#include "SceneDump.hpp"
+#include "app/Entry.hpp"
+#include "app/ScreenRegistry.hpp"
+#include "base/AutoreleasePool.hpp"
+#include "base/Log.hpp"
+#include "common/GlobalRegistry.hpp"
+#include "director/Director.hpp"
+#include "director/View.hpp"
+#include "platform/Device.hpp"
+#include "platform/FileSystem.hpp"
+#include "platform/RecordingJavaHost.hpp"
+#include "platform/Runtime.hpp"
+#include "render/Screen.hpp"
+#include "scene/Scene.hpp"
+#include "storage/SettingsStore.hpp"
+
+namespace lumesca::standin {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+
+// A mistake in the script line being run; caught per line.
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+template <class T>
+T number(const std::string& text, const char* what) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != end)
+        throw ScriptError("bad number \"" + text + "\" for " + what);
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value)) throw ScriptError("bad number \"" + text + "\" for " + what);
+    return value;
+}
+
+void expectArgs(const std::string& command, const std::vector<std::string>& args, std::size_t least,
+                std::size_t most, const char* usage) {
+    const std::string form = command + (*usage ? std::string(" ") + usage : std::string(" takes none"));
+    if (args.size() < least) throw ScriptError("missing argument: " + form);
+    if (args.size() > most) throw ScriptError("too many arguments: " + form);
+}
+
+// The line without its comment: '#' opens one where a word could start.
+std::string_view stripComment(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    return line;
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::vector<std::string> words(std::string_view text) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && isSpace(text[i])) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !isSpace(text[i])) ++i;
+        if (i > start) out.emplace_back(text.substr(start, i - start));
+    }
+    return out;
+}
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::string settingValue(const eng::SettingsStore::Value& value) {
+    if (const bool* b = std::get_if<bool>(&value)) return *b ? "true" : "false";
+    if (const int* i = std::get_if<int>(&value)) return jsonNumber(static_cast<std::int64_t>(*i));
+    if (const float* f = std::get_if<float>(&value)) return jsonNumber(*f);
+    return jsonString(std::get<std::string>(value));
+}
+
+std::string globalValue(const GlobalRef& g) {
+    switch (g.type) {
+    case GlobalRef::Type::Int: return jsonNumber(static_cast<std::int64_t>(*static_cast<const int*>(g.ptr)));
+    case GlobalRef::Type::Bool: return *static_cast<const bool*>(g.ptr) ? "true" : "false";
+    case GlobalRef::Type::Float: return jsonNumber(*static_cast<const float*>(g.ptr));
+    }
+    return "null";
+}
+
+void setGlobal(const GlobalRef& g, const std::string& text) {
+    switch (g.type) {
+    case GlobalRef::Type::Int: *static_cast<int*>(g.ptr) = number<int>(text, g.name); return;
+    case GlobalRef::Type::Float: *static_cast<float*>(g.ptr) = number<float>(text, g.name); return;
+    case GlobalRef::Type::Bool:
+        if (text == "true" || text == "1")
+            *static_cast<bool*>(g.ptr) = true;
+        else if (text == "false" || text == "0")
+            *static_cast<bool*>(g.ptr) = false;
+        else
+            throw ScriptError("bad value \"" + text + "\" for the bool " + g.name + " (true, false, 1 or 0)");
+        return;
+    }
+}
+
+// Design units (origin bottom left) to surface pixels (origin top left), the way the phone
+// reports a finger: through the view the engine draws with.
+eng::Vec2 designToSurface(float x, float y) {
+    const eng::View* view = eng::Director::instance().view();
+    return (view ? *view : eng::View::shared()).designToView({x, y});
+}
+
+}  // namespace
+
+ScriptHost::ScriptHost(HostOptions options, std::ostream& out, std::ostream& err)
+    : m_options(std::move(options)), m_out(out), m_err(err) {
+    m_scriptName = m_options.script == "-" ? "<stdin>" : m_options.script;
+}
+
+ScriptHost::~ScriptHost() {
+    m_events.uninstall();
+    // The phone's process simply ends; ours lets the scene graph go first, so that nothing
+    // the game built outlives the host.
+    eng::Director::instance().reset();
+    eng::AutoreleasePool::instance().drain();
+}
+
+std::uint64_t ScriptHost::frame() const { return eng::Director::instance().frameCount(); }
+
+bool ScriptHost::start() {
+    // The stand-in's own errors go to stderr; the engine's log lines become events instead.
+    eng::setLogToStderr(false);
+    m_events.install();
+    m_events.setFrame(0);
+
+    if (!m_options.assets.empty()) eng::setAssetDirectory(m_options.assets);
+    if (!m_options.data.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(m_options.data, ec);
+        if (ec) {
+            m_err << "lumesca-host: cannot create the data folder " << m_options.data << ": " << ec.message() << "\n";
+            return false;
+        }
+        eng::setWritableDirectory(m_options.data);
+    }
+    eng::SettingsStore::instance().open();  // from the writable folder, as at a launch
+    if (!m_options.language.empty()) eng::setLanguageCode(m_options.language);
+    if (m_options.clock) eng::setClockStart(*m_options.clock);
+    if (m_options.seed) eng::seedRandom(*m_options.seed);
+    for (const std::string& name : m_options.missing) {
+        const std::size_t slash = name.rfind('/');
+        const std::size_t dot = name.find('.', slash == std::string::npos ? 0 : slash);
+        if (dot == std::string::npos)
+            eng::RecordingJavaHost::setClassMissing(name);
+        else
+            eng::RecordingJavaHost::setMethodMissing(name);
+    }
+
+    // What the phone does: load the library (no virtual machine here), then the renderer's
+    // first surface.
+    static_cast<void>(entry::onLoad(nullptr));
+    entry::nativeInit(m_options.surface.width, m_options.surface.height);
+    m_events.collect();
+    return true;
+}
+
+void ScriptHost::run(std::istream& in) {
+    std::string line;
+    int number = 0;
+    while (!m_quit && std::getline(in, line)) runLine(line, ++number);
+}
+
+bool ScriptHost::runLine(std::string_view line, int lineNumber) {
+    m_line = lineNumber;
+    const std::string_view code = trim(stripComment(line));
+    if (code.empty() || m_quit) return !m_quit;
+    const std::size_t end = code.find_first_of(" \t");
+    const std::string command(code.substr(0, end));
+    const std::string_view rest = end == std::string_view::npos ? std::string_view() : trim(code.substr(end));
+    try {
+        execute(command, words(rest), rest);
+    } catch (const ScriptError& e) {
+        fail(e.what());
+    } catch (const std::exception& e) {
+        fail(std::string("the command failed: ") + e.what());
+    }
+    m_events.setFrame(frame());
+    m_out.flush();
+    m_err.flush();
+    return !m_quit;
+}
+
+void ScriptHost::fail(const std::string& message) {
+    ++m_errors;
+    m_err << m_scriptName << ":" << m_line << ": " << message << "\n";
+}
+
+void ScriptHost::print(const std::string& jsonLine) { m_out << jsonLine << "\n"; }
+
+void ScriptHost::stepFrames(std::uint64_t count) {
+    eng::Director& director = eng::Director::instance();
+    for (std::uint64_t i = 0; i < count; ++i) {
+        // Whatever happens inside the step belongs to the frame it makes.
+        m_events.setFrame(director.frameCount() + (director.isAnimating() ? 1 : 0));
+        entry::renderFrame();
+        m_events.setFrame(director.frameCount());
+        m_events.collect();
+    }
+}
+
+void ScriptHost::touch(const std::string& command, const Args& args) {
+    expectArgs(command, args, 2, 3, "X Y [ID]");
+    const float x = number<float>(args[0], "X");
+    const float y = number<float>(args[1], "Y");
+    const int id = args.size() > 2 ? number<int>(args[2], "ID") : 1;
+    const eng::TouchPoint point{id, designToSurface(x, y)};
+    if (command == "down") {
+        entry::touches(eng::TouchPhase::Began, {point});
+    } else if (command == "move") {
+        entry::touches(eng::TouchPhase::Moved, {point});
+    } else if (command == "up") {
+        entry::touches(eng::TouchPhase::Ended, {point});
+    } else {
+        entry::touches(eng::TouchPhase::Cancelled, {point});
+    }
+}
+
+void ScriptHost::execute(const std::string& command, const Args& args, std::string_view rest) {
+    const std::int64_t now = static_cast<std::int64_t>(frame());
+    if (command == "frames") {
+        expectArgs(command, args, 1, 1, "N");
+        const auto n = number<std::uint64_t>(args[0], "N");
+        stepFrames(n);
+    } else if (command == "wait") {
+        expectArgs(command, args, 1, 1, "S");
+        const double seconds = number<double>(args[0], "S");
+        if (seconds < 0) throw ScriptError("bad number \"" + args[0] + "\" for S (seconds, >= 0)");
+        // A hair under the exact product, so 0.1 s is 6 frames and not 7.
+        stepFrames(static_cast<std::uint64_t>(std::ceil(seconds / kFrameSeconds - 1e-9)));
+    } else if (command == "down" || command == "move" || command == "up" || command == "cancel") {
+        touch(command, args);
+    } else if (command == "tap") {
+        expectArgs(command, args, 2, 2, "X Y");
+        const eng::TouchPoint point{1, designToSurface(number<float>(args[0], "X"), number<float>(args[1], "Y"))};
+        entry::touches(eng::TouchPhase::Began, {point});
+        entry::touches(eng::TouchPhase::Ended, {point});
+    } else if (command == "back") {
+        expectArgs(command, args, 0, 0, "");
+        entry::backKey();
+    } else if (command == "pause") {
+        expectArgs(command, args, 0, 0, "");
+        entry::pause();
+    } else if (command == "resume") {
+        expectArgs(command, args, 0, 0, "");
+        entry::resume();
+    } else if (command == "surface") {
+        expectArgs(command, args, 0, 1, "[WxH]");
+        if (!args.empty()) {
+            const auto size = parseSurface(args[0]);
+            if (!size) throw ScriptError("bad surface size \"" + args[0] + "\" (WxH, positive integers)");
+            m_options.surface = *size;
+        }
+        entry::nativeInit(m_options.surface.width, m_options.surface.height);
+    } else if (command == "callback") {
+        expectArgs(command, args, 1, 1, "NAME");
+        const std::string& name = args[0];
+        if (name == "isAdColonyAdAvailable")
+            entry::adColonyAdAvailable();
+        else if (name == "AdColonyVideoShown")
+            entry::adColonyVideoShown();
+        else if (name == "ScaleMyView")
+            entry::scaleMyView();
+        else if (name == "saveShareCallback")
+            entry::saveShareCallback();
+        else
+            throw ScriptError("unknown callback \"" + name +
+                              "\" (isAdColonyAdAvailable, AdColonyVideoShown, ScaleMyView, saveShareCallback)");
+    } else if (command == "open") {
+        expectArgs(command, args, 1, 1, "CLASS");
+        const ScreenEntry* screen = findScreen(args[0]);
+        if (!screen) throw ScriptError("unknown class \"" + args[0] + "\"");
+        eng::Scene* scene = screen->scene();
+        if (!scene) throw ScriptError("the class \"" + args[0] + "\" built no scene");
+        eng::Director::instance().runWithScene(scene);
+    } else if (command == "set") {
+        expectArgs(command, args, 2, 2, "NAME VALUE");
+        const GlobalRef* g = findGlobal(args[0]);
+        if (!g) throw ScriptError("unknown global \"" + args[0] + "\"");
+        setGlobal(*g, args[1]);
+    } else if (command == "dump") {
+        expectArgs(command, args, 0, 0, "");
+        print(dumpScreen(static_cast<std::uint64_t>(now)));
+    } else if (command == "events") {
+        expectArgs(command, args, 0, 0, "");
+        for (const std::string& line : m_events.take()) print(line);
+    } else if (command == "settings") {
+        expectArgs(command, args, 0, 0, "");
+        JsonObject values;
+        for (const auto& [key, value] : eng::SettingsStore::instance().entries()) values.raw(key, settingValue(value));
+        print(JsonObject().num("frame", now).raw("settings", values.text()).text());
+    } else if (command == "globals") {
+        expectArgs(command, args, 0, 0, "");
+        JsonObject values;
+        for (const GlobalRef& g : sharedGlobals()) values.raw(g.name, globalValue(g));
+        print(JsonObject().num("frame", now).raw("globals", values.text()).text());
+    } else if (command == "shot") {
+        if (rest.empty()) throw ScriptError("missing argument: shot FILE");
+        const std::filesystem::path file{std::string(rest)};
+        const eng::Image picture = eng::captureScreen();
+        std::error_code ec;
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+        const bool ok = picture.savePng(file.string());
+        print(JsonObject()
+                  .num("frame", now)
+                  .str("shot", file.string())
+                  .num("width", picture.width())
+                  .num("height", picture.height())
+                  .flag("ok", ok)
+                  .text());
+        if (!ok) fail("cannot write the screenshot \"" + file.string() + "\"");
+    } else if (command == "echo") {
+        print(JsonObject().num("frame", now).str("echo", rest).text());
+    } else if (command == "quit") {
+        expectArgs(command, args, 0, 0, "");
+        m_quit = true;
+    } else {
+        throw ScriptError("unknown command \"" + command + "\"");
+    }
+}
+
+}  // namespace lumesca::standin

@@ -1,0 +1,66 @@
+// ScriptHost: the host stand-in itself. It plays the part of the Java host application: at
+// start it does what loading the library and the first native-init do on a phone, then it
+// runs script lines, one command each, drives the game through the library's entry points
+// (app/Entry.hpp) exactly as the phone would, and writes what it observes as JSON lines.
+//
+// Output: every answer is one or more JSON lines on `out`, flushed after each command so a
+// script piped in line by line sees each answer before it sends the next line. Mistakes in
+// the script (unknown command, missing or extra argument, bad number, unknown class or
+// global) are reported on `err` as "<script>:<line>: <message>" and the host goes on with
+// the next line; no script line can crash it.
+//
+// The engine and the game are process-wide, so a process has one ScriptHost. It owns its
+// event recorder and borrows the two streams.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "EventRecorder.hpp"
+#include "HostOptions.hpp"
+
+namespace lumesca::standin {
+
+class ScriptHost {
+public:
+    ScriptHost(HostOptions options, std::ostream& out, std::ostream& err);
+    ~ScriptHost();
+    ScriptHost(const ScriptHost&) = delete;
+    ScriptHost& operator=(const ScriptHost&) = delete;
+
+    // Applies the options to the engine, then loads the library and creates the surface.
+    // false (reported on err) when an option cannot be applied.
+    [[nodiscard]] bool start();
+    // Runs one script line. `lineNumber` is for error messages. false once `quit` ran.
+    bool runLine(std::string_view line, int lineNumber);
+    // Runs lines from `in` until its end or `quit`, each answered before the next is read.
+    void run(std::istream& in);
+
+    int errorCount() const { return m_errors; }
+    bool hasQuit() const { return m_quit; }
+    // The frame counter as the outputs show it (frames stepped while running).
+    std::uint64_t frame() const;
+
+private:
+    using Args = std::vector<std::string>;
+    void execute(const std::string& command, const Args& args, std::string_view rest);
+    void fail(const std::string& message);
+    void print(const std::string& jsonLine);
+
+    void stepFrames(std::uint64_t count);
+    void touch(const std::string& command, const Args& args);
+
+    HostOptions m_options;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    EventRecorder m_events;
+    std::string m_scriptName;
+    int m_line = 0;
+    int m_errors = 0;
+    bool m_quit = false;
+};
+
+}  // namespace lumesca::standin

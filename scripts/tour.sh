@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the build's packages, builds the host stand-in and walks the game with it: the tour
+# script (tour/tour.script) runs from a fresh data folder and leaves a screenshot of every
+# screen it passes, with everything the host printed (tour.jsonl), in the tour folder.
+#   ./scripts/tour.sh [lumesca-host options...]    e.g. --assets ~/art   (default: placeholders)
+# The folder is build/tour, or $LUMESCA_TOUR_DIR; the build is the dev preset's, in build/dev
+# or $LUMESCA_BUILD_DIR.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$(pwd)"
+./scripts/install-deps.sh
+build="${LUMESCA_BUILD_DIR:-$root/build/dev}"
+cmake --preset dev -B "$build"
+cmake --build "$build" --target lumesca-host
+
+out="${LUMESCA_TOUR_DIR:-$root/build/tour}"
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
+rm -rf "$out/data" "$out"/*.png
+host="$build/host/lumesca-host"
+# A fixed clock and seed make every tour the same; options given on the command line come
+# later and win.
+status=0
+(cd "$out" && "$host" --data "$out/data" --clock 2026-01-01T09:00:00 --seed 1 "$@" \
+  "$root/tour/tour.script") >"$out/tour.jsonl" || status=$?
+
+ls -1 "$out"/*.png 2>/dev/null | sed 's/^/  /' || true
+if ((status != 0)); then
+  echo "tour: lumesca-host reported problems (exit $status); see above and $out/tour.jsonl" >&2
+fi
+echo "Screenshots: $out"
+exit "$status"

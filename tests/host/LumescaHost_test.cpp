@@ -1,0 +1,287 @@
+// lumesca-host from the outside: the program is run as a child process on scripts, exactly as
+// a person or the tour runs it, and its standard output, standard error and exit status are
+// compared with what is expected. Golden scripts live in scripts/: NAME.script is run, its
+// output must equal NAME.out line for line (a line "..." stands for any number of lines,
+// for what the game itself prints and may grow), its errors NAME.err (none when absent).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "render/Image.hpp"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HostRun {
+    std::string out;
+    std::string err;
+    int status = -1;  // exit status, or -1 when the host did not exit normally
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// Expected lines against actual ones; "..." matches any run of lines (including none).
+bool matches(const std::vector<std::string>& expected, std::size_t e, const std::vector<std::string>& actual,
+             std::size_t a) {
+    if (e == expected.size()) return a == actual.size();
+    if (expected[e] == "...") {
+        for (std::size_t skip = a; skip <= actual.size(); ++skip)
+            if (matches(expected, e + 1, actual, skip)) return true;
+        return false;
+    }
+    return a < actual.size() && expected[e] == actual[a] && matches(expected, e + 1, actual, a + 1);
+}
+
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() /
+                ("lumesca_host_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                 std::to_string(::getpid()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir / "assets");
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    fs::path data() const { return m_dir / "data"; }
+
+    // The options every run gets unless a test gives its own: a private data folder, an empty
+    // asset folder, a fixed clock, language and seed.
+    std::vector<std::string> baseArgs() const {
+        return {"--data", data().string(), "--assets", (m_dir / "assets").string(), "--clock", "2026-01-01T00:00:00",
+                "--language", "en", "--seed", "1"};
+    }
+
+    // Runs the host with `args`, `input` on its standard input.
+    HostRun run(const std::vector<std::string>& args, const std::string& input = {}) const {
+        const fs::path in = m_dir / "stdin.txt", out = m_dir / "stdout.txt", err = m_dir / "stderr.txt";
+        std::ofstream(in, std::ios::binary) << input;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::vector<std::string> all{LUMESCA_HOST_EXE};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, LUMESCA_HOST_EXE, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        HostRun result;
+        if (spawned != 0) return result;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = readFile(out);
+        result.err = readFile(err);
+        return result;
+    }
+
+    HostRun runScript(const std::string& script) const {
+        std::vector<std::string> args = baseArgs();
+        const fs::path file = m_dir / "test.script";
+        std::ofstream(file) << script;
+        args.push_back(file.string());
+        return run(args);
+    }
+
+    fs::path m_dir;
+};
+
+// ---- golden scripts
+
+class GoldenScript : public HostTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GoldenScript, PrintsWhatIsExpected) {
+    const fs::path base = fs::path(LUMESCA_HOST_SCRIPTS) / GetParam();
+    const fs::path script = base.string() + ".script";
+    ASSERT_TRUE(fs::exists(script)) << script;
+    const auto substitute = [&](std::string text) { return replaceAll(std::move(text), "@DATA@", data().string()); };
+
+    // Lines "#! ARGS" add options for this script.
+    std::vector<std::string> args = baseArgs();
+    for (const std::string& line : lines(readFile(script))) {
+        if (!line.starts_with("#! ")) continue;
+        std::istringstream words(substitute(line.substr(3)));
+        for (std::string word; words >> word;) args.push_back(word);
+    }
+    args.push_back(script.string());
+    const HostRun result = run(args);
+
+    const std::string expectedErr =
+        fs::exists(base.string() + ".err") ? substitute(readFile(base.string() + ".err")) : std::string();
+    const std::string scriptName = script.string();
+    EXPECT_EQ(result.err, replaceAll(expectedErr, "@SCRIPT@", scriptName));
+    EXPECT_EQ(result.status, expectedErr.empty() ? 0 : 1);
+    const std::vector<std::string> expected = lines(substitute(readFile(base.string() + ".out")));
+    EXPECT_TRUE(matches(expected, 0, lines(result.out), 0))
+        << "---- expected\n" << substitute(readFile(base.string() + ".out")) << "---- actual\n" << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, GoldenScript, ::testing::Values("callbacks", "lifecycle", "errors"),
+                         [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
+
+// ---- options that reach the game at start-up
+
+TEST_F(HostTest, StartUpOptionsReachTheGame) {
+    struct Case {
+        std::vector<std::string> extra;
+        std::vector<std::string> present;
+    };
+    const Case cases[] = {
+        {{"--surface", "640x1136"}, {R"("isIphone5":true,"isIphone":false)"}},
+        {{"--surface", "640x960"}, {R"("isIphone5":false,"isIphone":true)"}},
+        {{"--surface", "1136x640"}, {R"("isIphone5":false,"isIphone":false)"}},
+        {{"--language", "it"}, {R"("LanguageID":11)"}},
+        {{"--language", "sv_SE.UTF-8"}, {R"("LanguageID":10)"}},
+        {{"--language", "nl"}, {R"("LanguageID":7)"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = baseArgs();
+        args.insert(args.end(), c.extra.begin(), c.extra.end());  // the later option wins
+        const HostRun result = run(args, "globals\n");
+        ASSERT_EQ(result.status, 0) << c.extra[1] << "\n" << result.err;
+        for (const std::string& text : c.present) EXPECT_NE(result.out.find(text), std::string::npos) << c.extra[1];
+    }
+}
+
+TEST_F(HostTest, TheDataFolderKeepsTheFirstLaunchAcrossRuns) {
+    std::vector<std::string> args = baseArgs();
+    ASSERT_EQ(run(args, "settings\n").out,
+              R"({"frame":0,"settings":{"FirstDate":0,"FirstHour":126,"FirstMail":0,"LaunchTime":true}})"
+              "\n");
+    // A year later the first launch's date stays; the title, seeing a year gone by, has asked
+    // for its review.
+    args.insert(args.end(), {"--clock", "2027-03-05T10:00:00"});
+    EXPECT_EQ(run(args, "settings\n").out,
+              R"({"frame":0,"settings":{"FirstDate":0,"FirstHour":126,"FirstMail":1,"LaunchTime":true}})"
+              "\n");
+    fs::remove_all(data());
+    EXPECT_EQ(run(args, "settings\n").out,
+              R"({"frame":0,"settings":{"FirstDate":63,"FirstHour":127,"FirstMail":0,"LaunchTime":true}})"
+              "\n");
+}
+
+TEST_F(HostTest, ABadCommandLineIsRefusedWithTheUsage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--surface", "768"}, {"--clock", "2026-02-30T00:00:00"}, {"--seed", "-3"}, {"--frobnicate", "1"},
+        {"--assets"},        {"a.script", "b.script"},           {"/no/such/file.script"},
+    };
+    for (const auto& args : cases) {
+        const HostRun result = run(args);
+        EXPECT_EQ(result.status, 2) << args[0];
+        EXPECT_NE(result.err.find("lumesca-host: "), std::string::npos) << args[0];
+        EXPECT_TRUE(result.out.empty()) << args[0];
+    }
+}
+
+// ---- screenshots
+
+TEST_F(HostTest, ShotWritesThePictureOfTheScreen) {
+    const fs::path file = m_dir / "shots" / "01 title.png";
+    const HostRun result = runScript("frames 1\nshot " + file.string() + "\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, R"({"frame":1,"shot":")" + file.string() + R"(","width":768,"height":1024,"ok":true})" "\n");
+    const auto picture = eng::Image::loadPng(file.string());
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->width(), 768);
+    EXPECT_EQ(picture->height(), 1024);
+
+    const HostRun refused = runScript("shot " + (m_dir / "assets").string() + "\necho after\n");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.out.find(R"("ok":false)"), std::string::npos) << refused.out;
+    EXPECT_NE(refused.out.find(R"("echo":"after")"), std::string::npos) << refused.out;
+    EXPECT_NE(refused.err.find(":1: cannot write the screenshot"), std::string::npos) << refused.err;
+}
+
+// ---- a script fed line by line: each command is answered before the next line is sent
+
+TEST_F(HostTest, PipedLinesAreAnsweredOneByOne) {
+    int toHost[2], fromHost[2];
+    ASSERT_EQ(pipe(toHost), 0);
+    ASSERT_EQ(pipe(fromHost), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toHost[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, fromHost[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, toHost[1]);
+    posix_spawn_file_actions_addclose(&actions, fromHost[0]);
+    std::vector<std::string> all{LUMESCA_HOST_EXE};
+    for (const std::string& a : baseArgs()) all.push_back(a);
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, LUMESCA_HOST_EXE, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(toHost[0]);
+    close(fromHost[1]);
+
+    // One line out, one line back, with the pipe still open: a host that waited for the end
+    // of its input would never answer.
+    const auto ask = [&](const std::string& line) {
+        const std::string text = line + "\n";
+        EXPECT_EQ(write(toHost[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        std::string answer;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (answer.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+            pollfd p{fromHost[0], POLLIN, 0};
+            if (poll(&p, 1, 200) <= 0) continue;
+            char buffer[4096];
+            const ssize_t n = read(fromHost[0], buffer, sizeof buffer);
+            if (n <= 0) break;
+            answer.append(buffer, static_cast<std::size_t>(n));
+        }
+        return answer;
+    };
+    EXPECT_EQ(ask("echo one"), R"({"frame":0,"echo":"one"})" "\n");
+    EXPECT_EQ(ask("frames 2"
+                  "\necho two"),
+              R"({"frame":2,"echo":"two"})" "\n");
+    EXPECT_EQ(ask("nonsense\necho three"), R"({"frame":2,"echo":"three"})" "\n");
+    EXPECT_EQ(ask("quit"), "");  // the host ends: the pipe closes with nothing more
+    close(toHost[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(fromHost[0]);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "one line was refused";
+}
+
+}  // namespace
