@@ -3,5 +3,8 @@
 add_subdirectory(app)
 add_subdirectory(common)
 add_subdirectory(screens)
+add_subdirectory(salon)
+add_subdirectory(makeup)
+add_subdirectory(widgets)
 
 # The game's tests are listed in tests/CMakeLists.txt, beside the engine's.

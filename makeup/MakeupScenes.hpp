@@ -1,0 +1,43 @@
+// The six makeup scenes, phase 2 of each girl, one class per girl as the level choice opens
+// them: `indian_girl_makeup`, `Egypt_Girl_Makeup`, `Dubai_Girl_Makeup`,
+// `Japanease_Girl_Makeup`, `Westurn_Girl_Makeup`, `Phase6_US` (the spellings are the
+// classes' own). For now each is the play-scene stand-in: an empty layer whose back key
+// returns to the level choice. Each scene owns its layer.
+#pragma once
+
+#include "common/LayerCreate.hpp"
+#include "screens/PlaySceneStandIn.hpp"
+
+namespace lumesca {
+
+class indian_girl_makeup final : public PlaySceneStandIn {
+    LUMESCA_GAME_CLASS(indian_girl_makeup)
+    static eng::Scene* scene();
+};
+
+class Egypt_Girl_Makeup final : public PlaySceneStandIn {
+    LUMESCA_GAME_CLASS(Egypt_Girl_Makeup)
+    static eng::Scene* scene();
+};
+
+class Dubai_Girl_Makeup final : public PlaySceneStandIn {
+    LUMESCA_GAME_CLASS(Dubai_Girl_Makeup)
+    static eng::Scene* scene();
+};
+
+class Japanease_Girl_Makeup final : public PlaySceneStandIn {
+    LUMESCA_GAME_CLASS(Japanease_Girl_Makeup)
+    static eng::Scene* scene();
+};
+
+class Westurn_Girl_Makeup final : public PlaySceneStandIn {
+    LUMESCA_GAME_CLASS(Westurn_Girl_Makeup)
+    static eng::Scene* scene();
+};
+
+class Phase6_US final : public PlaySceneStandIn {
+    LUMESCA_GAME_CLASS(Phase6_US)
+    static eng::Scene* scene();
+};
+
+}  // namespace lumesca

@@ -1,0 +1,153 @@
+#include "screens/Choose_Character.hpp"
+
+#include "action/Actions.hpp"
+#include "audio/Audio.hpp"
+#include "common/DesignSpace.hpp"
+#include "common/GirlId.hpp"
+#include "common/Globals.hpp"
+#include "common/MusicFlag.hpp"
+#include "common/PressPulse.hpp"
+#include "common/TallScreenFit.hpp"
+#include "common/TouchPoint.hpp"
+#include "particle/ParticleSystem.hpp"
+#include "platform/Format.hpp"
+#include "render/Sprite.hpp"
+#include "screens/CharacterSlots.hpp"
+#include "screens/HelloWorld.hpp"
+#include "screens/Level_Screen.hpp"
+#include "screens/ScreenChange.hpp"
+
+namespace lumesca {
+namespace {
+
+constexpr const char* kClick = "other button.mp3";
+
+eng::Vec2 design(eng::Vec2 p) { return DesignPoint(p.x, p.y); }
+
+}  // namespace
+
+eng::Scene* Choose_Character::scene() { return LayerCreate<Choose_Character>::scene(); }
+
+bool Choose_Character::init() {
+    setBackKeyEnabled(true);
+
+    // Whatever a girl wore before, she is picked afresh.
+    hair_var = EyeLense_var = Eyeliner_var = EyeLash_var = Eyeshadow_var = LipStick_var = 0;
+    blush_var = EarRing_var = nackless_var = bow_var = bindi_var = nosering_var = 0;
+    is_character_selection_screen = true;
+
+    setTouchEnabled(false);
+
+    screenBackground = TallScreenBackground(this);
+    addChild(screenBackground);
+
+    backButton = eng::Sprite::create("Level_Prev.png");
+    backButton->setScale(static_cast<float>(1.1 * DesignScale()));
+    backButton->setPosition(DesignPoint(79, 1300));
+    addChild(backButton);
+    backButton->runAction(eng::Sequence::create(
+        eng::DelayTime::create(0.5f), eng::EaseBackOut::create(eng::MoveTo::create(0.5f, DesignPoint(79, 967)))));
+
+    for (const CharacterSlot& s : kCharacterSlots) {
+        eng::Sprite* girl = eng::Sprite::create(eng::format("Character_%d.png", s.slot));
+        girl->setScale(DesignScale());
+        girl->setPosition(design(kSlotParking));
+        addChild(girl);
+        girl->setPosition(design(s.entry));
+        characterSlots[static_cast<std::size_t>(s.slot - 1)] = girl;
+    }
+    // The areas only lend their boxes: a hidden sprite keeps its bounding box.
+    for (const CharacterSlot& s : kCharacterSlots) {
+        eng::Sprite* area = eng::Sprite::create(eng::format("Char_Hide%d.png", s.slot));
+        area->setScale(DesignScale());
+        area->setPosition(design(kSlotParking));
+        addChild(area);
+        area->setVisible(false);
+        area->setPosition(design(s.tapCentre));
+        slotHitAreas[static_cast<std::size_t>(s.slot - 1)] = area;
+    }
+    for (const CharacterSlot& s : kCharacterSlots) {
+        eng::TimedAction* flight = eng::EaseBackOut::create(eng::MoveTo::create(1.0f, design(s.rest)));
+        eng::Sprite* girl = characterSlots[static_cast<std::size_t>(s.slot - 1)];
+        if (s.flightDelay > 0)
+            girl->runAction(eng::Sequence::create(eng::DelayTime::create(s.flightDelay), flight));
+        else
+            girl->runAction(flight);
+    }
+
+    screenBorder = eng::Sprite::create("Main_Bg_Border.png");
+    screenBorder->setPosition(DesignPoint(385, 30));
+    screenBorder->setScaleX(DesignScaleX());
+    screenBorder->setScaleY(DesignScaleY());
+    addChild(screenBorder);
+
+    ApplyMusicFlag();
+    Idle_Effect();
+    scheduleOnce(&Choose_Character::Set_Touch_On, 0);
+    TallScreenShift(this, screenBackground, 40);
+    return true;
+}
+
+void Choose_Character::Idle_Effect() {
+    // It rests at 1.1 until the first round ends, and at 1 from then on.
+    const float ds = DesignScale();
+    backButton->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        eng::DelayTime::create(2.0f), eng::ScaleTo::create(0.1f, static_cast<float>(1.2 * ds)),
+        eng::ScaleTo::create(0.1f, static_cast<float>(1.1 * ds)),
+        eng::ScaleTo::create(0.1f, static_cast<float>(1.1 * ds)), eng::ScaleTo::create(0.1f, ds))));
+}
+
+void Choose_Character::MultiLanguage_Action() {}
+
+void Choose_Character::Set_Touch_On(float /*dt*/) { setTouchEnabled(true); }
+
+void Choose_Character::Back_Action(float /*dt*/) {
+    if (!ShowScreen<HelloWorld>()) setTouchEnabled(true);
+}
+
+void Choose_Character::Open_Level(float /*dt*/) {
+    isMainFromMainScreen = false;
+    if (!ShowScreen<Level_Screen>()) setTouchEnabled(true);
+}
+
+void Choose_Character::touchesBegan(const eng::TouchSet& touches) {
+    RefreshTouchPoint(touchPoint, *this, touches);
+    if (Touch_Off != 1) return;
+
+    eng::Audio& audio = eng::Audio::instance();
+    if (backButton->boundingBox().containsPoint(touchPoint)) {
+        setTouchEnabled(false);
+        audio.playEffect(kClick);
+        PressPulse(backButton);
+        scheduleOnce(&Choose_Character::Back_Action, 1.0f);
+    }
+    // Every area is tested, also after the back button and after a first hit: a touch inside
+    // two areas picks both, and the later slot is the one that stays.
+    for (const CharacterSlot& s : kCharacterSlots) {
+        const std::size_t i = static_cast<std::size_t>(s.slot - 1);
+        if (!slotHitAreas[i]->boundingBox().containsPoint(touchPoint)) continue;
+        setTouchEnabled(false);
+        audio.playEffect(kClick);
+        SelectedGirl = s.slot;
+        Which_Character = s.slot;
+        eng::ParticleSystem* stars = eng::ParticleSystem::create("Full_Screen_Star.plist");
+        stars->setScaleX(DesignScaleX());
+        stars->setScaleY(DesignScaleY());
+        addChild(stars);
+        stars->setPosition(DesignPoint(384, 512));
+        characterSlots[i]->runAction(eng::JumpBy::create(1.0f, {0, 0}, 10, 2));
+        scheduleOnce(&Choose_Character::Open_Level, 2.0f);
+        SelectedGirl = SlotToGirlId(SelectedGirl);
+    }
+}
+
+void Choose_Character::touchesMoved(const eng::TouchSet& touches) { RefreshTouchPoint(touchPoint, *this, touches); }
+
+void Choose_Character::touchesEnded(const eng::TouchSet& touches) { RefreshTouchPoint(touchPoint, *this, touches); }
+
+void Choose_Character::backKeyPressed() {
+    eng::Audio::instance().stopAllEffects();
+    static_cast<void>(ShowScreen<HelloWorld>(ScreenChange::Fade, 1.0f));
+}
+
+}  // namespace lumesca

@@ -1,0 +1,172 @@
+#include "screens/Level_Screen.hpp"
+
+#include "action/Actions.hpp"
+#include "app/demoClass.hpp"
+#include "audio/Audio.hpp"
+#include "base/Log.hpp"
+#include "common/DesignSpace.hpp"
+#include "common/GirlId.hpp"
+#include "common/Globals.hpp"
+#include "common/MusicFlag.hpp"
+#include "common/PressPulse.hpp"
+#include "common/TallScreenFit.hpp"
+#include "common/TouchPoint.hpp"
+#include "particle/ParticleSystem.hpp"
+#include "render/Sprite.hpp"
+#include "salon/HairSalon.hpp"
+#include "screens/Choose_Character.hpp"
+#include "screens/LevelChoices.hpp"
+#include "screens/ScreenChange.hpp"
+
+namespace lumesca {
+namespace {
+
+constexpr const char* kClick = "other button.mp3";
+
+float times(double factor, float scale) { return static_cast<float>(factor * scale); }
+
+// A rest, then two small pulses, for ever: how a level button says "tap me".
+eng::Action* levelPulseForever(float rest) {
+    const float ds = DesignScale();
+    const float up = times(1.01, ds);
+    return eng::RepeatForever::create(eng::Sequence::create(eng::DelayTime::create(rest), eng::ScaleTo::create(0.1f, up),
+                                                            eng::ScaleTo::create(0.1f, ds), eng::ScaleTo::create(0.1f, up),
+                                                            eng::ScaleTo::create(0.1f, ds)));
+}
+
+}  // namespace
+
+eng::Scene* Level_Screen::scene() { return LayerCreate<Level_Screen>::scene(); }
+
+bool Level_Screen::init() {
+    Touch_Off = 1;
+    setBackKeyEnabled(true);
+    demoClass::QIVPromotion_ShowMoreButton();
+    eng::Audio::instance().stopAllEffects();
+    setTouchEnabled(true);
+
+    isHairView = false;
+    // A share asked of a makeup scene that was left before it could take the picture must
+    // not be taken by the next one.
+    isSharing = false;
+
+    scheduleOnce(&Level_Screen::FullAddDElay, 0);
+
+    screenBackground = TallScreenBackground(this);
+    addChild(screenBackground);
+
+    backButton = eng::Sprite::create("Level_Prev.png");
+    backButton->setScale(times(1.1, DesignScale()));
+    backButton->setPosition(DesignPoint(79, 1300));
+    addChild(backButton);
+    backButton->runAction(eng::Sequence::create(
+        eng::DelayTime::create(0.5f), eng::EaseBackOut::create(eng::MoveTo::create(0.5f, DesignPoint(79, 967)))));
+
+    if (const LevelChoice* choice = LevelChoiceFor(Which_Character)) {
+        hairSalonButton = eng::Sprite::create(choice->hairPicture);
+        hairSalonButton->setScale(DesignScale());
+        hairSalonButton->setPosition(DesignPoint(218, 1400));
+        addChild(hairSalonButton);
+
+        makeupButton = eng::Sprite::create(choice->makeupPicture);
+        makeupButton->setScale(DesignScale());
+        makeupButton->setPosition(DesignPoint(590, -500));
+        addChild(makeupButton);
+
+        hairSalonButton->runAction(eng::EaseBackOut::create(eng::MoveTo::create(1.0f, DesignPoint(218, 711))));
+        makeupButton->runAction(eng::Sequence::create(
+            eng::DelayTime::create(0.5f), eng::EaseBackOut::create(eng::MoveTo::create(1.0f, DesignPoint(590, 478)))));
+    } else {
+        eng::logf("screens", "Level_Screen: no girl in slot %d; no level to offer", Which_Character);
+    }
+
+    screenBorder = eng::Sprite::create("Main_Bg_Border.png");
+    screenBorder->setPosition(DesignPoint(385, 25));
+    screenBorder->setScaleX(DesignScaleX());
+    screenBorder->setScaleY(DesignScaleY());
+    addChild(screenBorder);
+
+    ApplyMusicFlag();
+    Idle_Effect();
+    TallScreenShift(this, screenBackground, 35);
+    return true;
+}
+
+void Level_Screen::Idle_Effect() {
+    // Unlike the character choice's, this back button ends each round at 1.1.
+    const float ds = DesignScale();
+    backButton->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        eng::DelayTime::create(2.0f), eng::ScaleTo::create(0.1f, times(1.2, ds)), eng::ScaleTo::create(0.1f, times(1.1, ds)),
+        eng::ScaleTo::create(0.1f, times(1.2, ds)), eng::ScaleTo::create(0.1f, times(1.1, ds)))));
+    if (hairSalonButton) hairSalonButton->runAction(levelPulseForever(2.5f));
+    if (makeupButton) makeupButton->runAction(levelPulseForever(2.8f));
+}
+
+void Level_Screen::MultiLanguage_Action() {}
+
+void Level_Screen::FullAddDElay(float /*dt*/) { demoClass::ShowFullScreenAd(); }
+
+void Level_Screen::Back_Action(float /*dt*/) {
+    if (m_leaving) return;
+    m_leaving = ShowScreen<Choose_Character>();
+    if (!m_leaving) setTouchEnabled(true);
+}
+
+void Level_Screen::Open_Level(float /*dt*/) {
+    if (m_leaving) return;
+    is_character_selection_screen = false;
+    demoClass::QIVPromotion_HideMoreButton();
+    const LevelChoice* choice = LevelChoiceFor(Which_Character);
+    if (!choice) return;  // no girl, no buttons: nothing can have been pressed
+    if (Which_Phase == 1) {
+        // The drawer of the salon takes its own share picture; the salon reads the girl.
+        isHairView = true;
+        SelectedGirl = SlotToGirlId(Which_Character);
+        m_leaving = ShowScreen<HairSalon>();
+    } else if (Which_Phase == 2) {
+        m_leaving = ReplaceScreen(choice->makeupScene(), choice->makeupClass);
+    } else {
+        return;
+    }
+    if (!m_leaving) setTouchEnabled(true);
+}
+
+void Level_Screen::pressLevel(eng::Sprite* button, int phase) {
+    setTouchEnabled(false);
+    eng::Audio::instance().playEffect(kClick);
+    Which_Phase = phase;
+    eng::ParticleSystem* sparkle = eng::ParticleSystem::create("Level_Selection_Particle.plist");
+    sparkle->setScaleX(DesignScaleX());
+    sparkle->setScaleY(DesignScaleY());
+    addChild(sparkle);
+    sparkle->setPosition(button->position());
+    PressPulse(button, 1.05);
+    scheduleOnce(&Level_Screen::Open_Level, 1.0f);
+}
+
+void Level_Screen::touchesBegan(const eng::TouchSet& touches) {
+    RefreshTouchPoint(touchPoint, *this, touches);
+    if (Touch_Off != 1) return;
+
+    // All three tests run for every touch, none stops the others.
+    if (backButton->boundingBox().containsPoint(touchPoint)) {
+        setTouchEnabled(false);
+        eng::Audio::instance().playEffect(kClick);
+        PressPulse(backButton);
+        scheduleOnce(&Level_Screen::Back_Action, 1.0f);
+    }
+    if (hairSalonButton && hairSalonButton->boundingBox().containsPoint(touchPoint)) pressLevel(hairSalonButton, 1);
+    if (makeupButton && makeupButton->boundingBox().containsPoint(touchPoint)) pressLevel(makeupButton, 2);
+}
+
+void Level_Screen::touchesMoved(const eng::TouchSet& touches) { RefreshTouchPoint(touchPoint, *this, touches); }
+
+void Level_Screen::touchesEnded(const eng::TouchSet& touches) { RefreshTouchPoint(touchPoint, *this, touches); }
+
+void Level_Screen::backKeyPressed() {
+    eng::Audio::instance().stopAllEffects();
+    if (m_leaving) return;
+    m_leaving = ShowScreen<Choose_Character>(ScreenChange::Fade, 1.0f);
+}
+
+}  // namespace lumesca
