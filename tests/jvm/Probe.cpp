@@ -120,6 +120,12 @@ JNIEXPORT jboolean JNICALL PROBE(storedFlag)(JNIEnv* env, jclass, jstring key) {
     return fromDisk.getBool(fromJava(env, key));
 }
 
+JNIEXPORT void JNICALL PROBE(ageInstallation)(JNIEnv*, jclass) {
+    // As if the first launch had been a year earlier: the next title asks for a review.
+    eng::SettingsStore& store = eng::SettingsStore::instance();
+    store.setInt("FirstHour", store.getInt("FirstHour") - 1);
+}
+
 JNIEXPORT jstring JNICALL PROBE(audioState)(JNIEnv* env, jclass) {
     const eng::Audio& audio = eng::Audio::instance();
     const std::string state = "music=" + audio.musicFile() + " playing=" + (audio.isMusicPlaying() ? "true" : "false") +

@@ -175,9 +175,12 @@ public final class JvmHost {
         seconds(renderer, 1.5);
         checkEqual("Choose_Character", Probe.sceneClass(), "the back key on the level choice");
         seconds(renderer, 1);
+        HostCalls.take();
+        Probe.ageInstallation();  // a year after the first launch the title asks for a review, once
         renderer.nativeKeyBack();
         seconds(renderer, 1.5);
         checkEqual("HelloWorld", Probe.sceneClass(), "the back key on the character choice");
+        checkEqual(List.of("glimmerpath.requestReview()"), HostCalls.take(), "the title's review request");
         seconds(renderer, 4.2);
         renderer.nativeKeyBack();
         frames(renderer, 1);

@@ -25,6 +25,9 @@ public final class Probe {
     /** The boolean under `key` as the settings file on disk holds it (a fresh read). */
     public static native boolean storedFlag(String key);
 
+    /** Moves the stored first launch a year back, as if the installation were a year old. */
+    public static native void ageInstallation();
+
     /** "music=FILE playing=B paused=B musicVolume=V effectsVolume=V". */
     public static native String audioState();
 
