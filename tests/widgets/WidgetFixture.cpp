@@ -1,0 +1,83 @@
+#include "WidgetFixture.hpp"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "audio/Audio.hpp"
+#include "common/Globals.hpp"
+#include "director/Director.hpp"
+#include "director/View.hpp"
+#include "platform/FileSystem.hpp"
+#include "platform/JavaBridge.hpp"
+#include "platform/RecordingJavaHost.hpp"
+#include "render/TextureCache.hpp"
+
+namespace lumesca::testing {
+
+void WidgetFixture::SetUp() {
+    EngineFixture::SetUp();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : name)
+        if (c == '/') c = '_';
+    m_root = std::filesystem::temp_directory_path() / ("lumesca_widgets_" + std::to_string(::getpid()) + "_" + name);
+    std::filesystem::remove_all(m_root);
+    m_assets = m_root / "assets";
+    m_data = m_root / "data";
+    std::filesystem::create_directories(m_assets);
+    std::filesystem::create_directories(m_data);
+    eng::setAssetDirectory(m_assets);
+    eng::setWritableDirectory(m_data);
+    // Pictures are cached by name; each test writes its own.
+    eng::TextureCache::instance().removeAll();
+    eng::Audio::instance().reset();
+    eng::JavaBridge::setJavaVM(nullptr);
+    eng::RecordingJavaHost::clearCalls();
+    eng::RecordingJavaHost::clearMissing();
+    restoreLoadValues();
+}
+
+void WidgetFixture::TearDown() {
+    EngineFixture::TearDown();
+    eng::TextureCache::instance().removeAll();
+    eng::Audio::instance().reset();
+    eng::RecordingJavaHost::clearCalls();
+    restoreLoadValues();
+    eng::setAssetDirectory("assets");
+    eng::setWritableDirectory({});
+    std::error_code ignored;
+    std::filesystem::remove_all(m_root, ignored);
+}
+
+void WidgetFixture::writePicture(const std::string& name, int w, int h, eng::Pixel colour) const {
+    ASSERT_TRUE(eng::Image(w, h, colour).savePng((m_assets / name).string())) << name;
+}
+
+void WidgetFixture::writeAsset(const std::string& name, const std::string& text) const {
+    std::ofstream(m_assets / name) << text;
+}
+
+void WidgetFixture::queueTouch(eng::TouchPhase phase, int id, eng::Vec2 design) {
+    eng::Director::instance().queueTouches(phase, {{id, eng::View::shared().designToView(design)}});
+}
+
+void WidgetFixture::touch(eng::TouchPhase phase, int id, eng::Vec2 design) {
+    queueTouch(phase, id, design);
+    frames(1);
+}
+
+void WidgetFixture::gesture(int id, const std::vector<eng::Vec2>& path) {
+    touch(eng::TouchPhase::Began, id, path.front());
+    for (std::size_t i = 1; i < path.size(); ++i) touch(eng::TouchPhase::Moved, id, path[i]);
+    touch(eng::TouchPhase::Ended, id, path.back());
+}
+
+TouchRecorder* TouchRecorder::create() {
+    auto* layer = new TouchRecorder();
+    layer->autorelease();
+    layer->setTouchEnabled(true);
+    return layer;
+}
+
+}  // namespace lumesca::testing

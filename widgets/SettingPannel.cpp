@@ -1,0 +1,270 @@
+#include "widgets/SettingPannel.hpp"
+
+#include "action/Actions.hpp"
+#include "app/demoClass.hpp"
+#include "audio/Audio.hpp"
+#include "base/Log.hpp"
+#include "common/DesignSpace.hpp"
+#include "common/Globals.hpp"
+#include "common/TouchPoint.hpp"
+#include "director/Director.hpp"
+#include "render/RenderTarget.hpp"
+#include "render/Sprite.hpp"
+#include "render/TextureCache.hpp"
+#include "screens/Level_Screen.hpp"
+#include "screens/ScreenChange.hpp"
+#include "ui/Menu.hpp"
+#include "ui/MenuItemImage.hpp"
+#include "widgets/DrawerLayout.hpp"
+#include "widgets/DrawerPressBounce.hpp"
+
+namespace lumesca {
+namespace {
+
+using namespace drawer;
+
+float times(double factor, float scale) { return static_cast<float>(factor * scale); }
+
+eng::Vec2 at(DesignXY p) { return DesignPoint(p.x, p.y); }
+
+// Turn once round while travelling to `to` and growing (or shrinking) to `scale`.
+eng::Action* spin(eng::Node* button, float seconds, eng::Vec2 to, float scale) {
+    return button->runAction(eng::Spawn::create(eng::RotateBy::create(seconds, 360), eng::MoveTo::create(seconds, to),
+                                                eng::ScaleTo::create(seconds, scale)));
+}
+
+}  // namespace
+
+eng::Scene* SettingPannel::scene() { return LayerCreate<SettingPannel>::scene(); }
+
+bool SettingPannel::init() {
+    setTouchEnabled(true);
+    drawerOpen = false;
+    gearBusy = false;
+    drawerHidden = false;
+
+    const float rest = times(kRestScale, DesignScale());
+    gearItem = eng::MenuItemImage::create(kGearPicture, kGearPicture, this, &SettingPannel::Menu_Action);
+    gearItem->setScale(rest);
+    gearItem->setTag(kGearTag);
+    gearMenu = eng::Menu::create(gearItem);
+    gearMenu->setPosition(at(kGearPlace));
+    addChild(gearMenu, kGearZ);
+
+    // All three wait under the gear, too small to be seen, until the drawer opens.
+    auto makeButton = [this](const char* picture) {
+        eng::Sprite* button = eng::Sprite::create(picture);
+        button->setPosition(at(kGearPlace));
+        button->setScale(0);
+        addChild(button, kButtonZ);
+        return button;
+    };
+    menuButton = makeButton(kMenuPicture);
+    soundButton = makeButton(kSoundOnPicture);
+    shareButton = makeButton(kSharePicture);
+
+    eng::Audio& audio = eng::Audio::instance();
+    if (music == 1) {
+        soundButton->setTexture(kSoundOnPicture);
+        audio.resumeMusic();
+        audio.setEffectsVolume(1);
+        audio.setMusicVolume(1);
+    } else {
+        soundButton->setTexture(kSoundOffPicture);
+        audio.pauseMusic();
+        audio.stopAllEffects();
+        audio.setEffectsVolume(0);
+        audio.setMusicVolume(0);
+    }
+
+    if (isIphone5 || isIphone6) {
+        setPosition(kTallScreenPlace.x, kTallScreenPlace.y);
+        setScale(kTallScreenScale);
+    }
+    return true;
+}
+
+void SettingPannel::spinOpen() {
+    DrawerPressBounce(gearItem);
+    const float rest = times(kRestScale, DesignScale());
+    spin(menuButton, kMenuPlace.spinSeconds, at(kMenuPlace.open), rest);
+    spin(soundButton, kSoundPlace.spinSeconds, at(kSoundPlace.open), rest);
+    spin(shareButton, kSharePlace.spinSeconds, at(kSharePlace.open), rest);
+}
+
+void SettingPannel::spinClosed() {
+    DrawerPressBounce(gearItem);
+    spin(menuButton, kMenuPlace.spinSeconds, at(kGearPlace), 0);
+    spin(soundButton, kSoundPlace.spinSeconds, at(kGearPlace), 0);
+    spin(shareButton, kSharePlace.spinSeconds, at(kGearPlace), 0);
+}
+
+void SettingPannel::OpenSettingPannel() {
+    // The flag follows the intent at once, not the end of the animation.
+    if (!drawerOpen) {
+        spinOpen();
+        drawerOpen = true;
+    } else {
+        drawerOpen = false;
+        spinClosed();
+    }
+}
+
+void SettingPannel::Menu_Action(eng::MenuItem* item) {
+    if (!item || item->tag() != kGearTag || drawerHidden || gearBusy) return;
+    obj_tag = 0;
+    // Ends the completion invitation along with any spin of the menu button.
+    menuButton->stopAllActions();
+    eng::Audio::instance().playEffect(kClick);
+    OpenSettingPannel();
+    gearBusy = true;
+    scheduleOnce(&SettingPannel::WaitForMultiTouch, kGearGuardSeconds);
+}
+
+void SettingPannel::WaitForMultiTouch(float /*dt*/) { gearBusy = false; }
+
+void SettingPannel::AfterComletePhase() {
+    if (!drawerOpen) {
+        spinOpen();
+        drawerOpen = true;
+    }
+    // Started after the spin, so its scale wins while the turn and the move go on.
+    const float ds = DesignScale();
+    menuButton->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::ScaleTo::create(kInvitePulseStep, times(kInvitePulseLow, ds)),
+                              eng::ScaleTo::create(kInvitePulseStep, times(kInvitePulseHigh, ds)))));
+}
+
+void SettingPannel::tabtool() {
+    drawerHidden = true;
+    gearItem->setVisible(false);
+    menuButton->setVisible(false);
+    shareButton->setVisible(false);
+    soundButton->setVisible(false);
+}
+
+void SettingPannel::viewPannel() {
+    gearItem->setVisible(true);
+    menuButton->setVisible(true);
+    shareButton->setVisible(true);
+    soundButton->setVisible(true);
+    drawerHidden = false;
+}
+
+void SettingPannel::touchesBegan(const eng::TouchSet& touches) {
+    RefreshTouchPoint(touchPoint, *this, touches);
+    if (!drawerOpen || drawerHidden) return;
+    // Three separate tests: a point on two boxes presses both buttons.
+    if (soundButton->boundingBox().containsPoint(touchPoint)) pressSound();
+    if (menuButton->boundingBox().containsPoint(touchPoint)) pressMenu();
+    if (shareButton->boundingBox().containsPoint(touchPoint)) pressShare();
+}
+
+void SettingPannel::touchesMoved(const eng::TouchSet& touches) { RefreshTouchPoint(touchPoint, *this, touches); }
+
+void SettingPannel::touchesEnded(const eng::TouchSet& touches) { RefreshTouchPoint(touchPoint, *this, touches); }
+
+void SettingPannel::pressSound() {
+    obj_tag = 0;
+    DrawerPressBounce(soundButton);
+    eng::Audio& audio = eng::Audio::instance();
+    if (music == 1) {
+        // Silence by the effects volume and a paused track; the music volume stays where it
+        // was, and what is already sounding is left alone.
+        soundButton->setTexture(kSoundOffPicture);
+        audio.pauseMusic();
+        audio.setEffectsVolume(0);
+        music = 0;
+    } else {
+        audio.playEffect(kClick);
+        soundButton->setTexture(kSoundOnPicture);
+        audio.resumeMusic();
+        audio.setEffectsVolume(1);
+        audio.setMusicVolume(1);
+        music = 1;
+    }
+}
+
+void SettingPannel::pressMenu() {
+    obj_tag = 0;
+    eng::Audio::instance().stopAllEffects();
+    setTouchEnabled(false);
+    eng::Audio::instance().playEffect(kClick);
+    DrawerPressBounce(menuButton);
+    scheduleOnce(&SettingPannel::back_scene_replace_level, kLeaveDelaySeconds);
+}
+
+void SettingPannel::back_scene_replace_level(float /*dt*/) {
+    unscheduleAll();
+    if (!ReplaceScreen(Level_Screen::scene(), Level_Screen::kClassName, ScreenChange::CrossFade, kLeaveFadeSeconds)) {
+        // Still here: the drawer must answer again, or the player has no way out but the key.
+        setTouchEnabled(true);
+    }
+}
+
+void SettingPannel::pressShare() {
+    obj_tag = 0;
+    eng::Audio::instance().playEffect(kClick);
+    DrawerPressBounce(shareButton);
+    if (!isHairView) {
+        // The makeup scene takes the picture on its next frame; a second press before then
+        // asks for the same one picture.
+        isSharing = true;
+        return;
+    }
+    takeSalonPicture();
+}
+
+void SettingPannel::takeSalonPicture() {
+    eng::Node* salon = parent();
+    if (!salon) return;  // a drawer hears touches only while it runs inside a scene
+
+    eng::TextureCache::instance().removeAll();
+
+    const eng::Size window = eng::Director::instance().windowSize();
+    const float W = window.width;
+    const float H = window.height;
+    const bool tall = isIphone5;
+    int width = 0;
+    int height = 0;
+    eng::Vec2 centre;
+    if (!tall) {
+        width = static_cast<int>(768 * DesignScaleX());
+        height = static_cast<int>(1024 * DesignScaleY());
+        centre = {W / 2, H / 2};
+    } else {
+        width = static_cast<int>(W);
+        height = static_cast<int>(H + 250 * DesignScaleY());
+        centre = {W / 2, H / 2 - 125 * DesignScaleX()};
+    }
+    eng::RenderTarget* target = eng::RenderTarget::create(width, height);
+    // Our targets see the design rectangle from (0, 0) up; one centred elsewhere sees the
+    // scene moved by the difference, so the salon is moved by it for the capture.
+    const eng::Vec2 placement{static_cast<float>(width) / 2 - centre.x, static_cast<float>(height) / 2 - centre.y};
+
+    // Kept exactly, so the salon goes back to where it was, whatever the sums below round to.
+    const eng::Vec2 savedPosition = salon->position();
+    const float savedScaleY = salon->scaleY();
+    if (tall) {
+        salon->setScaleY(savedScaleY + 0.2f);
+        salon->setPosition(savedPosition.x, savedPosition.y + 125);
+    }
+    setVisible(false);
+    salon->setPosition(salon->position() + placement);
+    target->begin();
+    target->visit(*salon);
+    target->end();
+    salon->setPosition(savedPosition);
+    salon->setScaleY(savedScaleY);
+
+    const bool saved = target->saveToFile(kSharePictureFile);
+    setVisible(true);
+    if (!saved) {
+        // The host would share an old picture or none at all.
+        eng::log("drawer", "share picture \"Image_Save.png\" was not saved; nothing is shared");
+        return;
+    }
+    demoClass::Open_Share_Sheet();
+}
+
+}  // namespace lumesca
