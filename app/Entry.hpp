@@ -1,7 +1,7 @@
 // The library's entry points as plain functions. The exported JNI functions (JniEntry.cpp) are
 // thin wrappers around these, and the host stand-in calls them directly, so both hosts drive
-// exactly the same code. All but onLoad and the two advertisement callbacks run on the
-// engine's thread.
+// exactly the same code. All but onLoad and the four bridge callbacks run on the engine's
+// thread.
 #pragma once
 
 #include <vector>
@@ -22,7 +22,7 @@ void backKey();
 void pause();
 void resume();
 
-// The host's bridge callbacks (any thread for the two advertisement ones).
+// The host's bridge callbacks, on whatever thread the host calls them from.
 void adColonyAdAvailable();
 void adColonyVideoShown();
 void scaleMyView();

@@ -13,15 +13,17 @@ static_assert(JNI_VERSION_1_4 == 0x00010004, "the load entry reports JNI 1.4");
 namespace {
 
 // The host sends one event as three parallel arrays; a short array bounds the event.
-// Elements are only read, so they are released without copying back.
+// Elements are only read, so they are released without copying back. A failed pin leaves an
+// OutOfMemoryError pending, and no further array may be pinned while it is: the next pin is
+// only tried after the previous one succeeded.
 void forwardTouches(JNIEnv* env, eng::TouchPhase phase, jintArray ids, jfloatArray xs, jfloatArray ys) {
     if (!env || !ids || !xs || !ys) return;
     const jsize count = std::min({env->GetArrayLength(ids), env->GetArrayLength(xs), env->GetArrayLength(ys)});
     jint* idValues = env->GetIntArrayElements(ids, nullptr);
-    jfloat* xValues = env->GetFloatArrayElements(xs, nullptr);
-    jfloat* yValues = env->GetFloatArrayElements(ys, nullptr);
+    jfloat* xValues = idValues ? env->GetFloatArrayElements(xs, nullptr) : nullptr;
+    jfloat* yValues = xValues ? env->GetFloatArrayElements(ys, nullptr) : nullptr;
     std::vector<eng::TouchPoint> points;
-    if (idValues && xValues && yValues) {
+    if (yValues) {
         points.reserve(static_cast<std::size_t>(count));
         for (jsize i = 0; i < count; ++i) points.push_back({idValues[i], {xValues[i], yValues[i]}});
     } else {
@@ -73,7 +75,7 @@ JNIEXPORT void JNICALL LUMESCA_JNI_RENDERER(nativeOnPause)(JNIEnv*, jobject) { l
 
 JNIEXPORT void JNICALL LUMESCA_JNI_RENDERER(nativeOnResume)(JNIEnv*, jobject) { lumesca::entry::resume(); }
 
-// ---- the host's bridge class (the two advertisement callbacks may come on any thread)
+// ---- the host's bridge class (its callbacks may come on any thread)
 
 JNIEXPORT void JNICALL LUMESCA_JNI_BRIDGE(isAdColonyAdAvailable)(JNIEnv*, jobject) {
     lumesca::entry::adColonyAdAvailable();
