@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "action/Actions.hpp"
+#include "app/GameApplication.hpp"
 #include "app/HostCalls.hpp"
 #include "app/SettingsKeys.hpp"
 #include "app/demoClass.hpp"
@@ -27,6 +28,8 @@ constexpr const char* kTitleVoice = "LUMESCA.mp3";
 constexpr const char* kClick = "other button.mp3";
 constexpr const char* kSoundOn = "Main_soundon.png";
 constexpr const char* kSoundOff = "Main_soundoff.png";
+// The store's search page for the publisher's apps; the link belongs to the distribution.
+constexpr const char* kPublisherApps = "market://search?q=pub:Quenvaro";
 
 // A sprite of the title at a design point, scaled DesignScaleX by DesignScaleY.
 eng::Sprite* designSprite(const char* picture, float x, float y) {
@@ -160,8 +163,8 @@ void HelloWorld::ChekPromotion(float /*dt*/) {}
 
 void HelloWorld::MultiLanguage_Action() {}
 
-// Nothing calls it: the publisher's store page it would open belongs to the host's distribution.
-void HelloWorld::more_method() {}
+// Nothing calls it: the way to the publisher's other apps in the store.
+void HelloWorld::more_method() { GameApplication::openURL(kPublisherApps); }
 
 void HelloWorld::Tap_Tittle() {
     eng::Audio::instance().playEffect(kClick);

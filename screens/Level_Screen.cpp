@@ -123,6 +123,8 @@ void Level_Screen::Open_Level(float /*dt*/) {
         isHairView = true;
         SelectedGirl = SlotToGirlId(Which_Character);
         m_leaving = ShowScreen<HairSalon>();
+        // Still here: the makeup button must not open a scene that thinks it is the salon.
+        if (!m_leaving) isHairView = false;
     } else if (Which_Phase == 2) {
         m_leaving = ReplaceScreen(choice->makeupScene(), choice->makeupClass);
     } else {

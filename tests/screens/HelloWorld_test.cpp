@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ScreensFixture.hpp"
+#include "app/HostCalls.hpp"
 #include "app/SettingsKeys.hpp"
 #include "audio/Audio.hpp"
 #include "common/Globals.hpp"
@@ -140,6 +141,20 @@ TEST_F(HelloWorldTest, BackKeyStopsEffectsAndAsksForTheHostsMainInstanceOnly) {
     EXPECT_EQ(calls[0].method, "getInstance");
     EXPECT_EQ(calls[0].signature, "()Lcom/quenvaro/glimmerpath;");
     frames(60);
+    EXPECT_EQ(runningClass(), "HelloWorld");
+}
+
+TEST_F(HelloWorldTest, MoreMethodAsksTheEnginesActivityForThePublishersStorePage) {
+    launch();
+    frames(1);
+    eng::RecordingJavaHost::clearCalls();
+    screen<HelloWorld>()->more_method();
+    const std::vector<eng::JavaCallRecord> calls = eng::RecordingJavaHost::calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].classPath, host::openURL.classPath);
+    EXPECT_EQ(calls[0].method, "openURL");
+    ASSERT_EQ(calls[0].args.size(), 1u);
+    EXPECT_EQ(calls[0].args[0].rfind("market://search?q=pub:", 0), 0u) << calls[0].args[0];
     EXPECT_EQ(runningClass(), "HelloWorld");
 }
 
