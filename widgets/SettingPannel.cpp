@@ -225,22 +225,19 @@ void SettingPannel::takeSalonPicture() {
     const float W = window.width;
     const float H = window.height;
     const bool tall = isIphone5;
+    // The target sees the rectangle from (0, 0) up, wherever it would be shown: a tall one
+    // reaches 250 units above the window, and the salon, raised by half of that and stretched
+    // back to full height, stands in the middle of the picture.
     int width = 0;
     int height = 0;
-    eng::Vec2 centre;
     if (!tall) {
         width = static_cast<int>(768 * DesignScaleX());
         height = static_cast<int>(1024 * DesignScaleY());
-        centre = {W / 2, H / 2};
     } else {
         width = static_cast<int>(W);
         height = static_cast<int>(H + 250 * DesignScaleY());
-        centre = {W / 2, H / 2 - 125 * DesignScaleX()};
     }
     eng::RenderTarget* target = eng::RenderTarget::create(width, height);
-    // Our targets see the design rectangle from (0, 0) up; one centred elsewhere sees the
-    // scene moved by the difference, so the salon is moved by it for the capture.
-    const eng::Vec2 placement{static_cast<float>(width) / 2 - centre.x, static_cast<float>(height) / 2 - centre.y};
 
     // Kept exactly, so the salon goes back to where it was, whatever the sums below round to.
     const eng::Vec2 savedPosition = salon->position();
@@ -250,12 +247,13 @@ void SettingPannel::takeSalonPicture() {
         salon->setPosition(savedPosition.x, savedPosition.y + 125);
     }
     setVisible(false);
-    salon->setPosition(salon->position() + placement);
     target->begin();
     target->visit(*salon);
     target->end();
-    salon->setPosition(savedPosition);
-    salon->setScaleY(savedScaleY);
+    if (tall) {
+        salon->setPosition(savedPosition);
+        salon->setScaleY(savedScaleY);
+    }
 
     const bool saved = target->saveToFile(kSharePictureFile);
     setVisible(true);

@@ -121,7 +121,7 @@ void SlidingLayer::update(float /*dt*/) {
     // Where each spring takes the content: the low end to its rest, or the high end to the
     // window's high edge. A short vertical list rests with its top at the window's top; a
     // narrow horizontal one with its left edge on the window's left edge.
-    const float lowRest = length >= span ? low : high - length;
+    const float lowRest = length >= span || !vertical ? low : high - length;
     const int lowSpring = vertical ? 1 : 2;
     const int highSpring = vertical ? -1 : 3;
     const Spring toLow{start, lowRest};

@@ -448,11 +448,14 @@ TEST_F(SettingPannelTest, TallSalonPictureIsTallerAndPutsTheSalonBackExactly) {
     ASSERT_TRUE(picture.has_value());
     ASSERT_EQ(picture->width(), 768);
     ASSERT_EQ(picture->height(), 1274);
-    // The picture reaches 250 units below the window; the salon was raised by 125 and
-    // stretched to 1.0, so the girl's middle stands at y 637.3, 387 rows from the top.
-    EXPECT_EQ(picture->at(384, 387), kGreen);
-    EXPECT_EQ(picture->at(80, 1024 - 936 + 10), kBlue);
-    EXPECT_EQ(picture->at(384, 1200).a, 0);  // below the raised salon nothing was drawn
+    // The picture runs from y 0 to 1274; the salon, raised by 125 and stretched to 1.0, fills
+    // 125.3..1149.3 of it, whole and in the middle: the girl's middle at y 637.3, row 636.
+    EXPECT_EQ(picture->at(384, 636), kGreen);
+    EXPECT_EQ(picture->at(80, 1274 - (936 + 125)), kBlue);  // the gear's place, without the drawer
+    EXPECT_EQ(picture->at(384, 1274 - 1148), kBlue);        // the salon's top edge is in the picture
+    EXPECT_EQ(picture->at(384, 1274 - 127), kBlue);         // and its bottom edge
+    EXPECT_EQ(picture->at(384, 60).a, 0);                   // above the raised salon nothing was drawn
+    EXPECT_EQ(picture->at(384, 1220).a, 0);                 // nor below it
 }
 
 TEST_F(SettingPannelTest, FailedSaveSharesNothingAndSaysSo) {

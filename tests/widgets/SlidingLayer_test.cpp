@@ -42,6 +42,15 @@ TEST_F(SlidingLayerTest, HangsFromTheTopOfAWindowThatIsNotAtTheOrigin) {
     SlidingLayer* wide = build(SlideDirection::Horizontal, {1000, 300});
     EXPECT_EQ(wide->position(), Vec2(100, 100));
 
+    // A narrow one rests where it starts, its left edge on the window's, and comes back there.
+    SlidingLayer* narrow = build(SlideDirection::Horizontal, {200, 300});
+    frames(30);
+    EXPECT_EQ(narrow->position(), Vec2(100, 100));
+    narrow->setPosition(150, 100);
+    frames(1);
+    EXPECT_FLOAT_EQ(narrow->position().x, 150 - 12.5f);
+    EXPECT_EQ(narrow->springState, 2);
+
     // A short list rests against the window's top and stays there.
     SlidingLayer* shortList = build(SlideDirection::Vertical, {300, 200});
     EXPECT_EQ(shortList->position(), Vec2(100, 300));
