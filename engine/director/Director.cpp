@@ -42,6 +42,16 @@ float Director::transitionProgress() const {
 
 void Director::runWithScene(Scene* scene) {
     if (!scene) return;
+    // "Now" overrides everything in flight: a transition ends at once and nothing asked for
+    // earlier replaces this scene later.
+    m_nextScene.reset();
+    m_nextTransition.reset();
+    if (m_transition) {
+        if (m_outgoing) m_outgoing->cleanup();
+        m_outgoing.reset();
+        m_transition.reset();
+        m_transitionElapsed = 0;
+    }
     switchTo(scene, nullptr);
 }
 
@@ -83,6 +93,8 @@ void Director::switchTo(Scene* scene, Transition* transition) {
     if (transition) {
         m_transition = transition;
         m_transitionElapsed = 0;
+        // The fingers on the old scene end with it: none of them reaches the incoming one.
+        TouchDispatcher::instance().forgetTouches();
     }
     if (!scene->isRunning()) scene->onEnter();
     if (m_sceneObserver) m_sceneObserver(scene, transition);

@@ -10,7 +10,9 @@
 // nothing at all and input stays queued.
 //
 // Replacements: several asked for before the switch, the last wins (each was built
-// regardless). A replacement asked for during a transition is applied when it ends.
+// regardless). A replacement asked for during a transition is applied when it ends. A
+// transition also lets go of the fingers that were down on the old scene, so the incoming
+// scene hears only fingers that go down after it has ended.
 #pragma once
 
 #include <cstdint>
@@ -57,7 +59,8 @@ public:
     int drawingStateRebuilds() const { return m_drawingRebuilds; }
 
     // ---- scenes
-    // Makes `scene` the running scene at once (the first scene of the process).
+    // Makes `scene` the running scene at once (the first scene of the process; the host's
+    // direct jumps): a transition in progress ends and pending replacements are dropped.
     void runWithScene(Scene* scene);
     // Asks for the switch at the end of the current (or next) step.
     void replaceScene(Scene* scene);

@@ -1,6 +1,7 @@
 // Touch: one finger, identified by the host's id, across its phases (began, moved, ended or
 // cancelled). The touch dispatcher owns the touch objects; a handler may keep a pointer to one
-// only until its ended or cancelled phase has been delivered.
+// only until its ended or cancelled phase has been delivered, or until its layer leaves the
+// scene (a transition lets go of the fingers on the old scene without a last phase).
 #pragma once
 
 #include <vector>

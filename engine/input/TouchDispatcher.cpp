@@ -279,6 +279,11 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<TouchPoint>& 
     im.deliver(phase, points);
 }
 
+void TouchDispatcher::forgetTouches() {
+    // Safe mid-event too: the event holds its own references and looks each finger up again.
+    impl().touches.clear();
+}
+
 void TouchDispatcher::clear() {
     Impl& im = impl();
     if (im.dispatching) {

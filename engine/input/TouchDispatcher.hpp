@@ -54,6 +54,12 @@ public:
 
     // One host event: a set of touches in one phase, in the host's order.
     void dispatch(TouchPhase phase, const std::vector<TouchPoint>& points);
+    // Lets go of every finger that is down without calling anyone; later phases of those ids
+    // are ignored like those of a finger that never began. The director does this when a
+    // transition starts: the host's events are dropped while it runs, so a finger lifted then
+    // would otherwise stay down for good, and the incoming scene would hear it cancelled the
+    // next time the host reuses the id.
+    void forgetTouches();
     // Forgets every handler and touch (tests, engine shutdown).
     void clear();
 

@@ -4,11 +4,11 @@
 #include <cassert>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "base/Log.hpp"
 #include "particle/Plist.hpp"
+#include "platform/FileRead.hpp"
 #include "platform/FileSystem.hpp"
 #include "render/Canvas.hpp"
 #include "render/Renderer.hpp"
@@ -25,18 +25,10 @@ constexpr float kDegToRad = kPi / 180.0f;
 // do not show the same pattern, yet a run of the game replays identically.
 std::uint64_t g_systemsMade = 0;
 
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return text;
-}
-
 std::optional<ParticleConfig> loadConfig(const std::string& plistFile) {
     const auto path = existingAssetPath(plistFile);
     if (!path) return std::nullopt;
-    const auto text = readFile(*path);
+    const auto text = readWholeFile(*path);
     if (!text) return std::nullopt;
     const auto root = parsePlist(*text);
     if (!root) return std::nullopt;

@@ -8,10 +8,10 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 #include "base/Log.hpp"
+#include "platform/FileRead.hpp"
 
 namespace eng {
 
@@ -153,11 +153,9 @@ std::optional<Image> Image::decodePng(const std::uint8_t* bytes, size_t size) {
 }
 
 std::optional<Image> Image::loadPng(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return decodePng(bytes.data(), bytes.size());
+    const std::optional<std::string> bytes = readWholeFile(path);
+    if (!bytes) return std::nullopt;
+    return decodePng(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
 }
 
 std::vector<std::uint8_t> Image::encodePng() const {

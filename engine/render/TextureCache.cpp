@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <utility>
 #include <vector>
 
 #include "base/Log.hpp"
+#include "platform/FileRead.hpp"
 #include "platform/FileSystem.hpp"
 
 namespace eng {
@@ -53,13 +53,14 @@ Texture* TextureCache::textureForFile(const std::string& fileName) {
         m_reported.insert(fileName);
         return keep(fileName, Texture::createPlaceholder(fileName));
     }
-    std::ifstream in(*path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.is_open() || in.bad()) {
+    // A folder by the picture's name, or a read that fails, counts as a missing file.
+    const std::optional<std::string> bytes = readWholeFile(*path);
+    if (!bytes) {
         logOnce(fileName, "cannot open");
         return keep(fileName, Texture::createPlaceholder(fileName));
     }
-    std::optional<Image> image = Image::decodePng(bytes.data(), bytes.size());
+    std::optional<Image> image =
+        Image::decodePng(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
     if (!image) {
         logOnce(fileName, "cannot decode");
         return keep(fileName, Texture::createPlaceholder(fileName));

@@ -67,9 +67,19 @@ void Scheduler::step(float dt) {
                 continue;
             }
             m_timers[i].elapsed += dt;
-            if (m_timers[i].elapsed + kSlack < m_timers[i].interval) continue;
-            if (!m_timers[i].once) m_timers[i].elapsed -= m_timers[i].interval;
-            fire(m_timers[i], dt);
+            // A step longer than the interval fires the timer as often as it fell due, so the
+            // ticks stay on start + n·interval. Re-read after every call: the callback may have
+            // unscheduled or re-timed it, or taken its node out of the scene.
+            while (m_timers[i].target && m_timers[i].target->isRunning() &&
+                   m_timers[i].elapsed + kSlack >= m_timers[i].interval) {
+                if (m_timers[i].once) {
+                    fire(m_timers[i], dt);
+                    break;
+                }
+                if (m_timers[i].interval <= 0) break;  // turned into an every-frame callback
+                m_timers[i].elapsed -= m_timers[i].interval;
+                fire(m_timers[i], dt);
+            }
         }
     }
     m_stepping = false;

@@ -2,9 +2,10 @@
 //
 // Kinds: every frame (interval 0: called each step with that step's dt); repeating at an
 // interval (first call one interval after scheduling, then at start + n·interval with no
-// drift: the overshoot is carried); once after a delay (fires on the first step whose time
-// accumulated while the node ran reaches the delay; delay 0 fires on the first step after
-// the node runs). Time only accumulates while the node runs. A time within a microsecond of
+// drift: the overshoot is carried, and a step longer than the interval calls it as many
+// times as it fell due, each with the step's dt); once after a delay (fires on the first
+// step whose time accumulated while the node ran reaches the delay; delay 0 fires on the
+// first step after the node runs). Time only accumulates while the node runs. A time within a microsecond of
 // its mark counts as reached, so sixty steps of 1/60 s make one second.
 //
 // Order: all every-frame callbacks first, then the other timers, each group in the order it

@@ -1,6 +1,7 @@
 #include "storage/SettingsStore.hpp"
 
 #include "base/Log.hpp"
+#include "platform/FileRead.hpp"
 #include "platform/FileSystem.hpp"
 
 #include <array>
@@ -11,7 +12,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <iterator>
 #include <unistd.h>
 
@@ -229,13 +229,13 @@ void SettingsStore::ensureLoaded() const {
         log("settings", "no saved settings at " + inQuotes(m_file) + ", starting empty");
         return;
     }
-    std::ifstream file(m_file, std::ios::binary);
-    if (!file) {
+    // A folder in the file's place, or a read that fails, is as good as a damaged file.
+    const std::optional<std::string> bytes = readWholeFile(m_file);
+    if (!bytes) {
         log("settings", "cannot read " + inQuotes(m_file) + ", starting empty");
         return;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    auto parsed = parse(bytes);
+    auto parsed = parse(*bytes);
     if (auto* reason = std::get_if<std::string>(&parsed)) {
         log("settings", inQuotes(m_file) + " is damaged (" + *reason + "), starting empty");
         return;

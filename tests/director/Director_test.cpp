@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "action/CallFunc.hpp"
 #include "director/Transition.hpp"
 #include "director/View.hpp"
+#include "input/TouchDispatcher.hpp"
 #include "scene/Layer.hpp"
 #include "scene/Scene.hpp"
 #include "support/EngineFixture.hpp"
@@ -28,6 +31,44 @@ public:
 
 private:
     int* m_presses;
+};
+
+// Multi-touch: writes down every phase it hears, and what one step does, in order.
+class Recorder : public Layer {
+public:
+    static Recorder* create(std::vector<std::string>* log) {
+        auto* r = new Recorder(log);
+        r->autorelease();
+        return r;
+    }
+    explicit Recorder(std::vector<std::string>* log) : m_log(log) { setTouchEnabled(true); }
+    void touchesBegan(const TouchSet& s) override { note("began", s); }
+    void touchesMoved(const TouchSet& s) override { note("moved", s); }
+    void touchesEnded(const TouchSet& s) override { note("ended", s); }
+    void touchesCancelled(const TouchSet& s) override { note("cancelled", s); }
+    void update(float) override { m_log->push_back("update"); }
+    void timer(float) {
+        m_log->push_back("timer");
+        Director::instance().replaceScene(Scene::create());
+    }
+    std::function<void()> onBegan;
+
+private:
+    void note(const char* phase, const TouchSet& s) {
+        m_log->push_back(std::string(phase) + " " + std::to_string(s.front()->id()));
+        if (onBegan && std::string(phase) == "began") onBegan();
+    }
+    std::vector<std::string>* m_log;
+};
+
+// Says when it is freed, to see where in the step the pool drains.
+class Dropped : public Node {
+public:
+    explicit Dropped(std::vector<std::string>* log) : m_log(log) {}
+    ~Dropped() override { m_log->push_back("drain"); }
+
+private:
+    std::vector<std::string>* m_log;
 };
 
 class DirectorTest : public testing::EngineFixture {
@@ -99,6 +140,49 @@ TEST_F(DirectorTest, TransitionFreezesTheOutgoingSceneAndFinishesOnce) {
     EXPECT_EQ(presses, 1);
 }
 
+TEST_F(DirectorTest, OneStepRunsInputActionsUpdatesTimersSwitchThenDrains) {
+    std::vector<std::string> log;
+    Scene* s = runScene();
+    Recorder* layer = Recorder::create(&log);
+    s->addChild(layer);
+    layer->onBegan = [&] { (new Dropped(&log))->autorelease(); };
+    layer->scheduleOnce(&Recorder::timer, 0);
+    layer->scheduleUpdate();
+    layer->runAction(CallFunc::create([&] { log.push_back("action"); }));
+    director.setSceneObserver([&](Scene*, const Transition*) { log.push_back("switch"); });
+    director.queueTouches(TouchPhase::Began, {{1, {10, 10}}});
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"began 1", "action", "update", "timer", "switch", "drain"}));
+}
+
+TEST_F(DirectorTest, NoFingerOfTheOldSceneReachesTheSceneATransitionBrings) {
+    std::vector<std::string> oldLog, newLog;
+    Scene* s = runScene();
+    Recorder* oldLayer = Recorder::create(&oldLog);
+    s->addChild(oldLayer);
+    Scene* next = Scene::create();
+    next->addChild(Recorder::create(&newLog));
+    oldLayer->onBegan = [&] { director.replaceScene(Transition::fade(0.5f, next)); };
+    const auto send = [&](TouchPhase phase, int id) {
+        director.queueTouches(phase, {{id, {10, 10}}});
+        frames(1);
+    };
+    send(TouchPhase::Began, 0);  // starts the transition at the end of this step
+    send(TouchPhase::Moved, 0);
+    send(TouchPhase::Began, 1);  // a finger put down during the transition is not heard either
+    send(TouchPhase::Ended, 0);
+    wait(0.5);
+    ASSERT_EQ(director.transition(), nullptr);
+    send(TouchPhase::Ended, 1);
+    EXPECT_EQ(oldLog, (std::vector<std::string>{"began 0"}));
+    EXPECT_TRUE(newLog.empty());
+    // The host reuses id 0: a plain tap, with no stale cancel of the finger lifted meanwhile.
+    send(TouchPhase::Began, 0);
+    send(TouchPhase::Ended, 0);
+    EXPECT_EQ(newLog, (std::vector<std::string>{"began 0", "ended 0"}));
+    EXPECT_EQ(TouchDispatcher::instance().activeTouchCount(), 0u);
+}
+
 TEST_F(DirectorTest, ReplacementDuringATransitionIsAppliedWhenItEnds) {
     runScene();
     director.replaceScene(Transition::crossFade(0.5f, Scene::create()));
@@ -109,6 +193,20 @@ TEST_F(DirectorTest, ReplacementDuringATransitionIsAppliedWhenItEnds) {
     EXPECT_NE(director.runningScene(), last);
     frames(1);
     EXPECT_EQ(director.runningScene(), last);
+}
+
+TEST_F(DirectorTest, RunningASceneAtOnceEndsATransitionAndDropsPendingReplacements) {
+    runScene();
+    director.replaceScene(Transition::fade(1.0f, Scene::create()));
+    frames(10);
+    ASSERT_NE(director.transition(), nullptr);
+    director.replaceScene(Scene::create());  // waiting for the transition's end
+    Scene* now = Scene::create();
+    director.runWithScene(now);
+    EXPECT_EQ(director.transition(), nullptr);
+    EXPECT_EQ(director.outgoingScene(), nullptr);
+    frames(70);
+    EXPECT_EQ(director.runningScene(), now);
 }
 
 TEST_F(DirectorTest, StoppedAnimationStepsNothingAndKeepsInput) {

@@ -185,8 +185,11 @@ TEST_F(ImageTest, SaveIntoAMissingFolderFailsWithOneLogLine) {
     EXPECT_EQ(logLines()[0].rfind("image: cannot write \"" + path.string() + "\"", 0), 0u) << logLines()[0];
 }
 
-TEST_F(ImageTest, LoadOfAMissingFileGivesNothing) {
-    EXPECT_FALSE(Image::loadPng((testing::scratchDir() / "absent.png").string()));
+TEST_F(ImageTest, LoadOfAMissingFileOrAFolderGivesNothing) {
+    const std::filesystem::path dir = testing::scratchDir();
+    EXPECT_FALSE(Image::loadPng((dir / "absent.png").string()));
+    std::filesystem::create_directories(dir / "folder.png");
+    EXPECT_FALSE(Image::loadPng((dir / "folder.png").string()));
 }
 
 }  // namespace

@@ -56,8 +56,9 @@ TEST_F(TextureCacheTest, APictureIsLoadedOnceAndSharedByName) {
 
 TEST_F(TextureCacheTest, MissingOrCorruptPicturesGiveAPlaceholderAndOneLogLineEach) {
     std::ofstream(m_assets / "broken.png") << "PNG? no";
+    std::filesystem::create_directories(m_assets / "folder.png");  // reading it would throw
     for (int round = 0; round < 3; ++round) {
-        for (const char* name : {"missing_one.png", "broken.png"}) {
+        for (const char* name : {"missing_one.png", "broken.png", "folder.png"}) {
             Texture* t = cache().textureForFile(name);
             ASSERT_NE(t, nullptr);
             EXPECT_TRUE(t->isPlaceholder());
@@ -69,7 +70,8 @@ TEST_F(TextureCacheTest, MissingOrCorruptPicturesGiveAPlaceholderAndOneLogLineEa
         cache().removeAll();  // a later lookup tries the file again, but does not log again
     }
     EXPECT_EQ(logLines(), (std::vector<std::string>{"texture: cannot open \"missing_one.png\"",
-                                                    "texture: cannot decode \"broken.png\""}));
+                                                    "texture: cannot decode \"broken.png\"",
+                                                    "texture: cannot open \"folder.png\""}));
 }
 
 TEST_F(TextureCacheTest, ANameReachingOutsideTheAssetsIsRefusedWithOneLineAndAPlaceholder) {

@@ -117,6 +117,32 @@ TEST_F(NodeTest, LayerPositionIsTheCornerAndScalePivotsAboutTheAnchor) {
     EXPECT_FLOAT_EQ(screen->convertToWorldSpace({0, 1024}).y, 512 + 0.8f * 512);
 }
 
+TEST_F(NodeTest, LayerTurnsAboutItsAnchorAndItsBoxFollowsScaleAndTurn) {
+    Layer* layer = Layer::create();  // 768 x 1024, anchor at the centre
+    layer->setPosition(100, 0);
+    layer->setRotation(90);
+    const Vec2 pivot = layer->convertToWorldSpace({384, 512});
+    EXPECT_NEAR(pivot.x, 484, 1e-3);
+    EXPECT_NEAR(pivot.y, 512, 1e-3);
+    // A quarter turn clockwise: the lower-left corner swings up to the top left.
+    const Vec2 corner = layer->convertToWorldSpace({0, 0});
+    EXPECT_NEAR(corner.x, 100 + 384 - 512, 1e-3);
+    EXPECT_NEAR(corner.y, 512 + 384, 1e-3);
+    const Rect turned = layer->boundingBox();
+    EXPECT_NEAR(turned.minX(), 100 - 128, 1e-3);
+    EXPECT_NEAR(turned.minY(), 128, 1e-3);
+    EXPECT_NEAR(turned.size.width, 1024, 1e-3);
+    EXPECT_NEAR(turned.size.height, 768, 1e-3);
+    layer->setRotation(0);
+    layer->setScaleX(0.5f);
+    layer->setScaleY(0.25f);
+    const Rect shrunk = layer->boundingBox();
+    EXPECT_NEAR(shrunk.minX(), 100 + 192, 1e-3);
+    EXPECT_NEAR(shrunk.minY(), 384, 1e-3);
+    EXPECT_NEAR(shrunk.size.width, 384, 1e-3);
+    EXPECT_NEAR(shrunk.size.height, 256, 1e-3);
+}
+
 TEST_F(NodeTest, BoundingBoxIncludesEdgesAndFollowsTheNode) {
     Node* n = Node::create();
     n->setContentSize({10, 10});

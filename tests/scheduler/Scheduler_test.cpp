@@ -63,6 +63,20 @@ TEST_F(SchedulerTest, IntervalTicksAtMultiplesWithoutDrift) {
     EXPECT_EQ(log, (std::vector<std::string>{"tick@30", "tick@60", "tick@90", "tick@120", "tick@150"}));
 }
 
+TEST_F(SchedulerTest, IntervalShorterThanAStepFiresAsOftenAsItFellDue) {
+    node->schedule(&Clocked::tick, 0.01f);
+    frames(60);
+    EXPECT_EQ(log.size(), 100u);
+    EXPECT_EQ(log.back(), "tick@60");
+    log.clear();
+    // One long step: every tick it spans, but a callback that stops itself stops there.
+    node->unschedule(&Clocked::tick);
+    node->schedule(&Clocked::tick, 0.25f);
+    node->schedule(&Clocked::selfUnschedule, 0.25f);
+    Director::instance().step(1.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"tick@61", "tick@61", "tick@61", "tick@61", "self@61"}));
+}
+
 TEST_F(SchedulerTest, ReschedulingKeepsThePhaseAndUpdatesTheInterval) {
     node->schedule(&Clocked::tick, 1.0f);
     frames(30);

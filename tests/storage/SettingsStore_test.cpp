@@ -99,6 +99,18 @@ TEST_F(SettingsStoreTest, AFileCutShortAnywhereLoadsEmptyWithOneLineAndIsReplace
     EXPECT_EQ(store.getInt("FirstMail"), 1);
 }
 
+TEST_F(SettingsStoreTest, AFolderInTheFilesPlaceLoadsEmptyAndFailsToFlushWithoutACrash) {
+    std::filesystem::create_directories(file() / "x");
+    m_log.clear();
+    m_store.open(m_dir.path());
+    EXPECT_TRUE(m_store.entries().empty());
+    EXPECT_EQ(m_log.count("cannot read"), 1);
+    m_store.setInt("FirstHour", 126);
+    EXPECT_FALSE(m_store.flush());
+    EXPECT_EQ(m_log.count("cannot write"), 1);
+    EXPECT_EQ(m_store.getInt("FirstHour"), 126);  // still set in memory
+}
+
 TEST_F(SettingsStoreTest, ADamagedByteOrForeignFileLoadsEmptyWithOneLine) {
     fillAndFlush();
     const std::string whole = readFile();
