@@ -52,18 +52,6 @@ std::string audioEvent(std::uint64_t frame, const eng::AudioCall& call) {
     return event(frame, "audio").str("call", eng::toString(call.kind)).text();
 }
 
-// The engine may or may not offer a hook for saved pictures; when it does, the recorder uses
-// it, so `saved` events appear without the host having to know which build it sits on.
-template <class Target, class Callback>
-void hookSaves(Callback callback) {
-    if constexpr (requires { Target::setSaveObserver(callback); }) Target::setSaveObserver(std::move(callback));
-}
-
-template <class Target>
-void unhookSaves() {
-    if constexpr (requires { Target::setSaveObserver(nullptr); }) Target::setSaveObserver(nullptr);
-}
-
 }  // namespace
 
 EventRecorder::~EventRecorder() { uninstall(); }
@@ -96,12 +84,15 @@ void EventRecorder::install() {
         collectLocked();
         m_lines.push_back(event(m_frame, "notify").str("name", name).text());
     });
+    // `flush` says the settings were written; a write that failed shows as the store's own
+    // log line instead.
     eng::SettingsStore::instance().setFlushObserver([this](bool written) {
+        if (!written) return;
         std::lock_guard lock(m_mutex);
         collectLocked();
-        m_lines.push_back(event(m_frame, "flush").flag("written", written).text());
+        m_lines.push_back(event(m_frame, "flush").text());
     });
-    hookSaves<eng::RenderTarget>(
+    eng::RenderTarget::setSaveObserver(
         [this](const std::filesystem::path& path, int width, int height, bool ok) {
             std::lock_guard lock(m_mutex);
             collectLocked();
@@ -121,7 +112,7 @@ void EventRecorder::uninstall() {
     eng::Director::instance().setSceneObserver(nullptr);
     eng::NotificationCenter::instance().setPostHook(nullptr);
     eng::SettingsStore::instance().setFlushObserver(nullptr);
-    unhookSaves<eng::RenderTarget>();
+    eng::RenderTarget::setSaveObserver(nullptr);
 }
 
 void EventRecorder::push(std::string line) {

@@ -30,13 +30,15 @@ std::optional<SurfaceSize> parseSurface(std::string_view text) {
 
 const char* hostUsage() {
     return "usage: lumesca-host [options] [SCRIPT]   (SCRIPT: a file, or - for standard input)\n"
-           "  --assets DIR     pictures, plists and sounds\n"
-           "  --data DIR       the writable directory (settings, Image_Save.png)\n"
+           "  --assets DIR     pictures, plists and sounds (missing ones become placeholders)\n"
+           "  --data DIR       the writable directory (settings, Image_Save.png; default: per-user)\n"
            "  --surface WxH    drawing surface in pixels (default 768x1024)\n"
-           "  --language CODE  device language code (default: from the environment)\n"
-           "  --clock YYYY-MM-DDTHH:MM:SS   local time at start (default: the real clock)\n"
+           "  --language CODE  device language code (default: from the environment, else en)\n"
+           "  --clock YYYY-MM-DDTHH:MM:SS   local time at start, advancing with the frames\n"
+           "                   (default: the real clock)\n"
            "  --seed N         seed of the game's random source\n"
-           "  --missing NAME   the host lacks this Java class (a/b/C) or method (a/b/C.method)\n";
+           "  --missing NAME   the host lacks this Java class (a/b/C) or method (a/b/C.method);\n"
+           "                   repeatable\n";
 }
 
 OptionsResult parseHostOptions(const std::vector<std::string>& args) {

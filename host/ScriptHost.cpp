@@ -249,7 +249,10 @@ void ScriptHost::execute(const std::string& command, const Args& args, std::stri
         const double seconds = number<double>(args[0], "S");
         if (seconds < 0) throw ScriptError("bad number \"" + args[0] + "\" for S (seconds, >= 0)");
         // A hair under the exact product, so 0.1 s is 6 frames and not 7.
-        stepFrames(static_cast<std::uint64_t>(std::ceil(seconds / kFrameSeconds - 1e-9)));
+        const double count = std::ceil(seconds / kFrameSeconds - 1e-9);
+        // Past this the count would not convert to a frame number at all.
+        if (count >= 0x1p64) throw ScriptError("bad number \"" + args[0] + "\" for S (too many frames)");
+        stepFrames(static_cast<std::uint64_t>(count));
     } else if (command == "down" || command == "move" || command == "up" || command == "cancel") {
         touch(command, args);
     } else if (command == "tap") {

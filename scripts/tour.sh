@@ -6,10 +6,11 @@
 # The folder is build/tour, or $LUMESCA_TOUR_DIR; the build is the dev preset's, in build/dev
 # or $LUMESCA_BUILD_DIR.
 set -euo pipefail
+start="$(pwd)"
 cd "$(dirname "$0")/.."
 root="$(pwd)"
 ./scripts/install-deps.sh
-build="${LUMESCA_BUILD_DIR:-$root/build/dev}"
+build="$(realpath -m -- "${LUMESCA_BUILD_DIR:-$root/build/dev}")"  # the host is run from elsewhere
 cmake --preset dev -B "$build"
 cmake --build "$build" --target lumesca-host
 
@@ -18,10 +19,29 @@ mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 rm -rf "$out/data" "$out"/*.png
 host="$build/host/lumesca-host"
+# The host runs inside the tour folder, so folders named relative to where the tour was
+# started are made absolute first.
+args=()
+while (($#)); do
+  case "$1" in
+    --assets | --data)
+      args+=("$1")
+      shift
+      if (($#)); then
+        args+=("$(cd "$start" && realpath -m -- "$1")")
+        shift
+      fi
+      ;;
+    *)
+      args+=("$1")
+      shift
+      ;;
+  esac
+done
 # A fixed clock and seed make every tour the same; options given on the command line come
 # later and win.
 status=0
-(cd "$out" && "$host" --data "$out/data" --clock 2026-01-01T09:00:00 --seed 1 "$@" \
+(cd "$out" && "$host" --data "$out/data" --clock 2026-01-01T09:00:00 --seed 1 ${args[@]+"${args[@]}"} \
   "$root/tour/tour.script") >"$out/tour.jsonl" || status=$?
 
 ls -1 "$out"/*.png 2>/dev/null | sed 's/^/  /' || true

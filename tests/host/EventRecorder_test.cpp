@@ -23,11 +23,6 @@
 namespace lumesca::standin {
 namespace {
 
-// Whether the engine tells observers about saved pictures (dependent, so a build without the
-// hook still compiles and the test says why it did not run).
-template <class Target>
-constexpr bool kHasSaveObserver = requires { Target::setSaveObserver(nullptr); };
-
 class EventRecorderTest : public eng::testing::EngineFixture {
 protected:
     void SetUp() override {
@@ -100,7 +95,7 @@ TEST_F(EventRecorderTest, HostCallsMessageBoxesAndFlushesCarryTheirDetails) {
         R"({"frame":0,"ev":"host","class":"a/b/Bridge","method":"SaveImageAndroidJNI","sig":"(Ljava/lang/String;)V","args":["Image_Save.png"],"found":true})",
         R"({"frame":0,"ev":"host","class":"com/quenvaro/glimmerpath","method":"displayInterstitial","sig":"()V","args":[],"found":false})",
         R"({"frame":0,"ev":"messagebox","text":"AdColony ad Available","title":"Title"})",
-        R"({"frame":0,"ev":"flush","written":true})",
+        R"({"frame":0,"ev":"flush"})",
     };
     EXPECT_EQ(m_recorder.take(), expected);
 }
@@ -130,23 +125,30 @@ TEST_F(EventRecorderTest, SceneChangesAndPostsAreStampedWithTheirFrame) {
 }
 
 TEST_F(EventRecorderTest, SavedPicturesNameTheirFileSizeAndOutcome) {
-    if constexpr (!kHasSaveObserver<eng::RenderTarget>) {
-        GTEST_SKIP() << "the engine reports no picture saves yet";
-    } else {
-        eng::setWritableDirectory(m_dir);
-        eng::RenderTarget* target = eng::RenderTarget::create(6, 4);
-        EXPECT_TRUE(target->saveToFile("Image_Save.png"));
-        EXPECT_FALSE(target->saveToFile("Image_Save.bmp"));
-        eng::setWritableDirectory({});
-        std::vector<std::string> events;
-        for (const std::string& line : m_recorder.take())
-            if (line.find(R"("ev":"saved")") != std::string::npos) events.push_back(line);
-        const std::vector<std::string> expected = {
-            R"({"frame":0,"ev":"saved","file":"Image_Save.png","width":6,"height":4,"ok":true})",
-            R"({"frame":0,"ev":"saved","file":"Image_Save.bmp","width":6,"height":4,"ok":false})",
-        };
-        EXPECT_EQ(events, expected);
-    }
+    eng::setWritableDirectory(m_dir);
+    eng::RenderTarget* target = eng::RenderTarget::create(6, 4);
+    EXPECT_TRUE(target->saveToFile("Image_Save.png"));
+    EXPECT_FALSE(target->saveToFile("Image_Save.bmp"));
+    eng::setWritableDirectory({});
+    std::vector<std::string> events;
+    for (const std::string& line : m_recorder.take())
+        if (line.find(R"("ev":"saved")") != std::string::npos) events.push_back(line);
+    const std::vector<std::string> expected = {
+        R"({"frame":0,"ev":"saved","file":"Image_Save.png","width":6,"height":4,"ok":true})",
+        R"({"frame":0,"ev":"saved","file":"Image_Save.bmp","width":6,"height":4,"ok":false})",
+    };
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(EventRecorderTest, AFlushThatWroteNothingIsOnlyTheStoresLogLine) {
+    // A folder where the store's file should be: the write fails.
+    std::filesystem::create_directories(m_dir / "settings.store" / "x");
+    eng::SettingsStore::instance().open(m_dir);
+    m_recorder.take();
+    EXPECT_FALSE(eng::SettingsStore::instance().flush());
+    const std::vector<std::string> events = m_recorder.take();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].rfind(R"({"frame":0,"ev":"log","text":"settings: cannot write )", 0), 0u) << events[0];
 }
 
 }  // namespace

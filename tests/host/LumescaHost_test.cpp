@@ -153,7 +153,7 @@ TEST_P(GoldenScript, PrintsWhatIsExpected) {
         << "---- expected\n" << substitute(readFile(base.string() + ".out")) << "---- actual\n" << result.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, GoldenScript, ::testing::Values("callbacks", "lifecycle", "errors"),
+INSTANTIATE_TEST_SUITE_P(Scripts, GoldenScript, ::testing::Values("callbacks", "lifecycle", "errors", "navigation"),
                          [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
 // ---- options that reach the game at start-up
@@ -178,6 +178,51 @@ TEST_F(HostTest, StartUpOptionsReachTheGame) {
         ASSERT_EQ(result.status, 0) << c.extra[1] << "\n" << result.err;
         for (const std::string& text : c.present) EXPECT_NE(result.out.find(text), std::string::npos) << c.extra[1];
     }
+}
+
+TEST_F(HostTest, MissingJavaClassesAndMethodsMakeTheHostsCallsComeToNothing) {
+    // The title's back key asks the host's main class for its instance.
+    struct Case {
+        std::vector<std::string> missing;
+        bool found;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{"--missing", "com/quenvaro/glimmerpath"}, false},
+        {{"--missing", "com/quenvaro/glimmerpath.getInstance"}, false},
+        {{"--missing", "com/quenvaro/glimmerpath.requestReview", "--missing", "com/quenvaro/glimmerpath.getInstance"},
+         false},
+        {{"--missing", "com/quenvaro/glimmerpath.requestReview"}, true},
+        {{"--missing", "com/quenvaro/glimmer"}, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = baseArgs();
+        args.insert(args.end(), c.missing.begin(), c.missing.end());
+        const HostRun result = run(args, "back\nframes 1\nevents\n");
+        ASSERT_EQ(result.status, 0) << result.err;
+        const std::string call = R"({"frame":1,"ev":"host","class":"com/quenvaro/glimmerpath","method":"getInstance",)"
+                                 R"("sig":"()Lcom/quenvaro/glimmerpath;","args":[],"found":)" +
+                                 std::string(c.found ? "true" : "false") + "}\n";
+        EXPECT_NE(result.out.find(call), std::string::npos)
+            << ::testing::PrintToString(c.missing) << "\n" << result.out;
+    }
+}
+
+TEST_F(HostTest, SetGlobalsOpenAndDumpWorkOnTheRunningGame) {
+    const HostRun result = runScript(
+        "set isHairView true\nset Which_Character 3\nset AccelerometerX -0.25\nglobals\n"
+        "frames 2\nopen Level_Screen\ndump\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> out = lines(result.out);
+    ASSERT_EQ(out.size(), 2u) << result.out;
+    EXPECT_EQ(out[0].rfind(R"({"frame":0,"globals":{"Which_Character":3,)", 0), 0u) << out[0];
+    EXPECT_NE(out[0].find(R"("isHairView":true,)"), std::string::npos) << out[0];
+    EXPECT_NE(out[0].find(R"("AccelerometerX":-0.25,)"), std::string::npos) << out[0];
+    // Opened now: no frame stepped, no transition on the way, the new screen already there.
+    EXPECT_EQ(out[1].rfind(R"({"frame":2,"transition":null,"scene":{"kind":"Scene","class":"Level_Screen",)", 0), 0u)
+        << out[1];
+    EXPECT_NE(out[1].find(R"({"kind":"Layer","class":"Level_Screen",)"), std::string::npos) << out[1];
+    EXPECT_NE(out[1].find(R"({"kind":"Sprite","picture":)"), std::string::npos) << out[1];
 }
 
 TEST_F(HostTest, TheDataFolderKeepsTheFirstLaunchAcrossRuns) {

@@ -170,6 +170,21 @@ public final class JvmHost {
         checkEqual("Level_Screen", Probe.sceneClass(), "a girl leads to the level choice");
         checkEqual(lacking ? List.of() : List.of("glimmerpath.displayInterstitial()"), HostCalls.take(),
                    "the level choice's advertisement request");
+        // The level choice's two doors, each closed again by the back key.
+        seconds(renderer, 2);
+        tap(renderer, 590, 478);  // makeup
+        seconds(renderer, 1.2);
+        checkEqual("Phase6_US", Probe.sceneClass(), "makeup opens the chosen girl's makeup scene");
+        renderer.nativeKeyBack();
+        frames(renderer, 1);
+        checkEqual("Level_Screen", Probe.sceneClass(), "the back key on the makeup scene");
+        seconds(renderer, 2);
+        tap(renderer, 218, 711);  // hair salon
+        seconds(renderer, 1.2);
+        checkEqual("HairSalon", Probe.sceneClass(), "the hair salon");
+        renderer.nativeKeyBack();
+        frames(renderer, 1);
+        checkEqual("Level_Screen", Probe.sceneClass(), "the back key on the hair salon");
         seconds(renderer, 2);
         renderer.nativeKeyBack();
         seconds(renderer, 1.5);
