@@ -1,5 +1,7 @@
 #include "widgets/MenuTouchDown.hpp"
 
+#include "base/AutoreleasePool.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -135,6 +137,7 @@ TEST(MenuTouchDownMaking, TakesTheItemsUpToTheFirstNull) {
     EXPECT_EQ(MenuTouchDown::create()->children().size(), 0u);
     EXPECT_EQ(MenuTouchDown::createWithItems(nullptr, {a})->children().size(), 0u);
     EXPECT_STREQ(MenuTouchDown::create()->className(), "MenuTouchDown");
+    eng::AutoreleasePool::instance().drain();  // no fixture here: nothing else would free them
 }
 
 }  // namespace
