@@ -4,6 +4,7 @@
 #include "action/Action.hpp"
 #include "action/Animate.hpp"
 #include "action/CallFunc.hpp"
+#include "action/CompositeAction.hpp"
 #include "action/DelayTime.hpp"
 #include "action/Ease.hpp"
 #include "action/Easing.hpp"

@@ -14,7 +14,7 @@ float repeatDuration(const TimedAction* action, int times) {
 }  // namespace
 
 Repeat::Repeat(TimedAction* action, int times)
-    : TimedAction(repeatDuration(action, times)), m_inner(action), m_times(times) {}
+    : CompositeAction(repeatDuration(action, times)), m_inner(action), m_times(times) {}
 
 Repeat* Repeat::create(TimedAction* action, int times) {
     auto* r = new Repeat(action, times);
@@ -29,7 +29,7 @@ RepeatForever* RepeatForever::create(TimedAction* action) {
 }
 
 void Repeat::start(Node* target) {
-    TimedAction::start(target);
+    CompositeAction::start(target);
     m_rounds = 0;
     m_roundBegin = 0;
     m_inner->start(target);
@@ -37,28 +37,16 @@ void Repeat::start(Node* target) {
 
 void Repeat::stop() {
     if (m_inner->target()) m_inner->stop();
-    TimedAction::stop();
-}
-
-void Repeat::step(float dt) {
-    markStepped();
-    advanceTo(elapsed() + dt);
+    CompositeAction::stop();
 }
 
 bool Repeat::isDone() const { return hasStepped() && m_times != kForever && m_rounds >= m_times; }
-
-void Repeat::update(float t) {
-    markStepped();
-    const double time = static_cast<double>(t) * duration();
-    advanceTo(time > elapsed() ? time : elapsed());
-}
 
 void Repeat::advanceTo(double time) {
     setElapsed(time);
     const std::uint32_t run = runNumber();
     for (;;) {
-        const double ahead = time - m_roundBegin - m_inner->elapsed();
-        m_inner->step(static_cast<float>(ahead > 0 ? ahead : 0));
+        stepPartTo(*m_inner, time - m_roundBegin);
         if (!stillRunning(run)) return;
         if (!m_inner->isDone()) return;
         m_inner->stop();

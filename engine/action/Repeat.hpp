@@ -7,12 +7,12 @@
 // that it is still on the same run and returns at once if not. Ownership: it retains its action.
 #pragma once
 
-#include "action/TimedAction.hpp"
+#include "action/CompositeAction.hpp"
 #include "base/Ref.hpp"
 
 namespace eng {
 
-class Repeat : public TimedAction {
+class Repeat : public CompositeAction {
 public:
     // times >= 1.
     static Repeat* create(TimedAction* action, int times);
@@ -23,17 +23,14 @@ public:
 
     void start(Node* target) override;
     void stop() override;
-    void step(float dt) override;
     bool isDone() const override;
-    // Moves on to time t·duration (never backwards).
-    void update(float t) override;
 
 protected:
     static constexpr int kForever = -1;
     Repeat(TimedAction* action, int times);
 
 private:
-    void advanceTo(double time);
+    void advanceTo(double time) override;
 
     RefPtr<TimedAction> m_inner;
     int m_times;  // kForever for no end

@@ -14,7 +14,7 @@ float totalDuration(const std::vector<TimedAction*>& actions) {
 }
 }  // namespace
 
-Sequence::Sequence(const std::vector<TimedAction*>& actions) : TimedAction(totalDuration(actions)) {
+Sequence::Sequence(const std::vector<TimedAction*>& actions) : CompositeAction(totalDuration(actions)) {
     m_actions.reserve(actions.size());
     for (TimedAction* a : actions) m_actions.emplace_back(a);
 }
@@ -26,7 +26,7 @@ Sequence* Sequence::create(const std::vector<TimedAction*>& actions) {
 }
 
 void Sequence::start(Node* target) {
-    TimedAction::start(target);
+    CompositeAction::start(target);
     m_current = 0;
     m_currentBegin = 0;
     if (!m_actions.empty()) m_actions.front()->start(target);
@@ -34,29 +34,17 @@ void Sequence::start(Node* target) {
 
 void Sequence::stop() {
     if (m_current < m_actions.size() && m_actions[m_current]->target()) m_actions[m_current]->stop();
-    TimedAction::stop();
-}
-
-void Sequence::step(float dt) {
-    markStepped();
-    advanceTo(elapsed() + dt);
+    CompositeAction::stop();
 }
 
 bool Sequence::isDone() const { return hasStepped() && m_current >= m_actions.size(); }
-
-void Sequence::update(float t) {
-    markStepped();
-    const double time = static_cast<double>(t) * duration();
-    advanceTo(time > elapsed() ? time : elapsed());
-}
 
 void Sequence::advanceTo(double time) {
     setElapsed(time);
     const std::uint32_t run = runNumber();
     while (m_current < m_actions.size()) {
         TimedAction* action = m_actions[m_current].get();
-        const double ahead = time - m_currentBegin - action->elapsed();
-        action->step(static_cast<float>(ahead > 0 ? ahead : 0));
+        stepPartTo(*action, time - m_currentBegin);
         if (!stillRunning(run)) return;
         if (!action->isDone()) return;
         action->stop();

@@ -12,12 +12,12 @@
 #include <cstddef>
 #include <vector>
 
-#include "action/TimedAction.hpp"
+#include "action/CompositeAction.hpp"
 #include "base/Ref.hpp"
 
 namespace eng {
 
-class Sequence final : public TimedAction {
+class Sequence final : public CompositeAction {
 public:
     static Sequence* create(const std::vector<TimedAction*>& actions);
     template <class... More>
@@ -29,14 +29,11 @@ public:
 
     void start(Node* target) override;
     void stop() override;
-    void step(float dt) override;
     bool isDone() const override;
-    // Moves on to time t·duration (never backwards).
-    void update(float t) override;
 
 private:
     explicit Sequence(const std::vector<TimedAction*>& actions);
-    void advanceTo(double time);
+    void advanceTo(double time) override;
 
     std::vector<RefPtr<TimedAction>> m_actions;
     std::size_t m_current = 0;

@@ -15,7 +15,7 @@ float longestDuration(const std::vector<TimedAction*>& actions) {
 }
 }  // namespace
 
-Spawn::Spawn(const std::vector<TimedAction*>& actions) : TimedAction(longestDuration(actions)) {
+Spawn::Spawn(const std::vector<TimedAction*>& actions) : CompositeAction(longestDuration(actions)) {
     m_parts.reserve(actions.size());
     for (TimedAction* a : actions) m_parts.push_back({a, false});
 }
@@ -27,7 +27,7 @@ Spawn* Spawn::create(const std::vector<TimedAction*>& actions) {
 }
 
 void Spawn::start(Node* target) {
-    TimedAction::start(target);
+    CompositeAction::start(target);
     m_finished = 0;
     for (Part& p : m_parts) {
         p.finished = false;
@@ -38,29 +38,17 @@ void Spawn::start(Node* target) {
 void Spawn::stop() {
     for (Part& p : m_parts)
         if (!p.finished && p.action->target()) p.action->stop();
-    TimedAction::stop();
-}
-
-void Spawn::step(float dt) {
-    markStepped();
-    advanceTo(elapsed() + dt);
+    CompositeAction::stop();
 }
 
 bool Spawn::isDone() const { return hasStepped() && m_finished == m_parts.size(); }
-
-void Spawn::update(float t) {
-    markStepped();
-    const double time = static_cast<double>(t) * duration();
-    advanceTo(time > elapsed() ? time : elapsed());
-}
 
 void Spawn::advanceTo(double time) {
     setElapsed(time);
     const std::uint32_t run = runNumber();
     for (Part& p : m_parts) {
         if (p.finished) continue;
-        const double ahead = time - p.action->elapsed();
-        p.action->step(static_cast<float>(ahead > 0 ? ahead : 0));
+        stepPartTo(*p.action, time);
         if (!stillRunning(run)) return;
         if (!p.action->isDone()) continue;
         p.finished = true;

@@ -9,12 +9,12 @@
 #include <cstddef>
 #include <vector>
 
-#include "action/TimedAction.hpp"
+#include "action/CompositeAction.hpp"
 #include "base/Ref.hpp"
 
 namespace eng {
 
-class Spawn final : public TimedAction {
+class Spawn final : public CompositeAction {
 public:
     static Spawn* create(const std::vector<TimedAction*>& actions);
     template <class... More>
@@ -26,14 +26,11 @@ public:
 
     void start(Node* target) override;
     void stop() override;
-    void step(float dt) override;
     bool isDone() const override;
-    // Moves on to time t·duration (never backwards).
-    void update(float t) override;
 
 private:
     explicit Spawn(const std::vector<TimedAction*>& actions);
-    void advanceTo(double time);
+    void advanceTo(double time) override;
 
     struct Part {
         RefPtr<TimedAction> action;

@@ -64,15 +64,25 @@ struct TouchDispatcher::Impl {
         for (Active& a : touches) std::erase(a.claimers, layer);
     }
 
+    void apply(const Pending& p) {
+        if (p.op == Op::Remove)
+            remove(p.layer);
+        else
+            add(p.op, p.layer, p.priority, p.swallows);
+    }
+
+    // Applied now, or queued until the event being dispatched is over.
+    void request(const Pending& p) {
+        if (dispatching)
+            pending.push_back(p);
+        else
+            apply(p);
+    }
+
     void applyPending() {
         std::vector<Pending> ops;
         ops.swap(pending);
-        for (const Pending& p : ops) {
-            if (p.op == Op::Remove)
-                remove(p.layer);
-            else
-                add(p.op, p.layer, p.priority, p.swallows);
-        }
+        for (const Pending& p : ops) apply(p);
     }
 
     Active* find(int id) {
@@ -221,28 +231,16 @@ TouchDispatcher::Impl& TouchDispatcher::impl() const {
 
 void TouchDispatcher::addSingleHandler(Layer* layer, int priority, bool swallows) {
     assert(layer && "addSingleHandler: null layer");
-    Impl& im = impl();
-    if (im.dispatching)
-        im.pending.push_back({Impl::Op::AddSingle, layer, priority, swallows});
-    else
-        im.add(Impl::Op::AddSingle, layer, priority, swallows);
+    impl().request({Impl::Op::AddSingle, layer, priority, swallows});
 }
 
 void TouchDispatcher::addMultiHandler(Layer* layer, int priority) {
     assert(layer && "addMultiHandler: null layer");
-    Impl& im = impl();
-    if (im.dispatching)
-        im.pending.push_back({Impl::Op::AddMulti, layer, priority, false});
-    else
-        im.add(Impl::Op::AddMulti, layer, priority, false);
+    impl().request({Impl::Op::AddMulti, layer, priority, false});
 }
 
 void TouchDispatcher::removeHandler(Layer* layer) {
-    Impl& im = impl();
-    if (im.dispatching)
-        im.pending.push_back({Impl::Op::Remove, layer, 0, false});
-    else
-        im.remove(layer);
+    impl().request({Impl::Op::Remove, layer, 0, false});
 }
 
 bool TouchDispatcher::hasHandler(const Layer* layer) const {

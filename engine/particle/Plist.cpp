@@ -101,6 +101,19 @@ bool elementChildren(const xmlNode* node, std::vector<const xmlNode*>& out) {
     return true;
 }
 
+// An <integer> or <real>: the whole trimmed text must be the number, with an optional '+'.
+template <class Number>
+std::optional<PlistValue> readNumber(const xmlNode* node) {
+    auto text = leafText(node);
+    if (!text) return std::nullopt;
+    std::string_view s = trim(*text);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    Number value = 0;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || ptr != s.data() + s.size() || s.empty()) return std::nullopt;
+    return PlistValue(value);
+}
+
 // Deep enough for any real description file, shallow enough that a hostile one cannot
 // exhaust the stack.
 constexpr int kMaxDepth = 64;
@@ -120,26 +133,8 @@ std::optional<PlistValue> readValue(const xmlNode* node, int depth) {
         if (!text) return std::nullopt;
         return PlistValue(std::move(*text));
     }
-    if (isName(node, "integer")) {
-        auto text = leafText(node);
-        if (!text) return std::nullopt;
-        std::string_view s = trim(*text);
-        if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-        std::int64_t value = 0;
-        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-        if (ec != std::errc() || ptr != s.data() + s.size() || s.empty()) return std::nullopt;
-        return PlistValue(value);
-    }
-    if (isName(node, "real")) {
-        auto text = leafText(node);
-        if (!text) return std::nullopt;
-        std::string_view s = trim(*text);
-        if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-        double value = 0;
-        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-        if (ec != std::errc() || ptr != s.data() + s.size() || s.empty()) return std::nullopt;
-        return PlistValue(value);
-    }
+    if (isName(node, "integer")) return readNumber<std::int64_t>(node);
+    if (isName(node, "real")) return readNumber<double>(node);
     if (isName(node, "data")) {
         auto text = leafText(node);
         if (!text) return std::nullopt;

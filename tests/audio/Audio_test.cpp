@@ -5,7 +5,8 @@
 
 #include "audio/Audio.hpp"
 #include "platform/FileSystem.hpp"
-#include "platform/LogCapture.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempDir.hpp"
 
 namespace eng {
 namespace {

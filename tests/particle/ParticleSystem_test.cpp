@@ -12,6 +12,7 @@
 #include "render/Renderer.hpp"
 #include "render/TextureCache.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/TempDir.hpp"
 
 namespace eng {
 namespace {
@@ -30,22 +31,18 @@ class ParticleSystemTest : public testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("particle_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(m_dir);
         m_previousAssets = assetDirectory();
-        setAssetDirectory(m_dir);
+        setAssetDirectory(m_dir.path());
         TextureCache::instance().removeAll();
         m_scene = runScene();
     }
     void TearDown() override {
         TextureCache::instance().removeAll();
         setAssetDirectory(m_previousAssets);
-        std::filesystem::remove_all(m_dir);
         EngineFixture::TearDown();
     }
     void writeAsset(const std::string& name, const std::string& text) {
-        std::ofstream(m_dir / name, std::ios::binary) << text;
+        std::ofstream(m_dir.path() / name, std::ios::binary) << text;
     }
     // A system for `config` in the running scene.
     ParticleSystem* add(const ParticleConfig& config, Texture* texture = nullptr) {
@@ -55,7 +52,7 @@ protected:
         return s;
     }
 
-    std::filesystem::path m_dir;
+    testing::TempDir m_dir;
     std::filesystem::path m_previousAssets;
     Scene* m_scene = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "ParticleFixtures.hpp"
+#include "support/TempDir.hpp"
 
 namespace eng {
 namespace {
@@ -104,7 +105,8 @@ TEST(Plist, RejectsWhatIsNotAPropertyList) {
 }
 
 TEST(Plist, NeverReadsExternalEntities) {
-    const auto secret = std::filesystem::temp_directory_path() / "plist_secret.txt";
+    const testing::TempDir dir;
+    const auto secret = dir.path() / "plist_secret.txt";
     { std::ofstream(secret) << "TOPSECRET"; }
     const std::string xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE plist [<!ENTITY leak SYSTEM \"file://" +
                             secret.string() + "\">]>\n<plist><string>&leak;</string></plist>";
@@ -113,7 +115,6 @@ TEST(Plist, NeverReadsExternalEntities) {
     if (root && root->asString()) {
         EXPECT_EQ(root->asString()->find("TOPSECRET"), std::string::npos);
     }
-    std::filesystem::remove(secret);
 }
 
 TEST(Plist, RefusesEntityReferences) {

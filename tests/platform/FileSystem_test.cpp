@@ -3,7 +3,8 @@
 #include <fstream>
 
 #include "platform/FileSystem.hpp"
-#include "platform/LogCapture.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempDir.hpp"
 
 namespace eng {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/JavaBridge.hpp"
-#include "platform/LogCapture.hpp"
 #include "platform/RecordingJavaHost.hpp"
+#include "support/LogCapture.hpp"
 
 namespace eng {
 namespace {

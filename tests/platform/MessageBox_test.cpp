@@ -3,8 +3,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/LogCapture.hpp"
 #include "platform/MessageBox.hpp"
+#include "support/LogCapture.hpp"
 
 namespace eng {
 namespace {

@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
-#include "platform/LogCapture.hpp"
 #include "platform/Runtime.hpp"
+#include "support/LogCapture.hpp"
 
 namespace eng {
 namespace {

@@ -12,12 +12,7 @@ namespace {
 using testing::designPixel;
 using testing::expectProbes;
 using testing::Probe;
-
-constexpr Pixel kBlack{0, 0, 0, 255};
-constexpr Pixel kRed{255, 0, 0, 255};
-constexpr Pixel kGreen{0, 255, 0, 255};
-constexpr Pixel kBlue{0, 0, 255, 255};
-constexpr Pixel kWhite{255, 255, 255, 255};
+using testing::kBlack, testing::kBlue, testing::kGreen, testing::kRed, testing::kWhite;
 
 class CanvasTest : public testing::EngineFixture {
 protected:

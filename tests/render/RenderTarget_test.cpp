@@ -16,7 +16,7 @@
 namespace eng {
 namespace {
 
-constexpr Pixel kRed{255, 0, 0, 255};
+using testing::kRed;
 constexpr Pixel kClear{0, 0, 0, 0};
 
 class RenderTargetTest : public testing::EngineFixture {

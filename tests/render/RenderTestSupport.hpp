@@ -1,5 +1,5 @@
-// Helpers shared by the render tests: a scratch folder per test, and pixel probes that save
-// the whole frame as a PNG (and print where) when one of them does not match.
+// Helpers shared by the render tests: a few solid colours, a scratch folder per test, and pixel
+// probes that save the whole frame as a PNG (and print where) when one of them does not match.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,12 @@
 #include "render/Image.hpp"
 
 namespace eng::testing {
+
+inline constexpr Pixel kBlack{0, 0, 0, 255};
+inline constexpr Pixel kRed{255, 0, 0, 255};
+inline constexpr Pixel kGreen{0, 255, 0, 255};
+inline constexpr Pixel kBlue{0, 0, 255, 255};
+inline constexpr Pixel kWhite{255, 255, 255, 255};
 
 // A fresh, empty folder under the test temp dir, named after the running test.
 inline std::filesystem::path scratchDir() {

@@ -14,12 +14,7 @@ namespace eng {
 namespace {
 
 using testing::expectProbes;
-
-constexpr Pixel kBlack{0, 0, 0, 255};
-constexpr Pixel kRed{255, 0, 0, 255};
-constexpr Pixel kGreen{0, 255, 0, 255};
-constexpr Pixel kBlue{0, 0, 255, 255};
-constexpr Pixel kWhite{255, 255, 255, 255};
+using testing::kBlack, testing::kBlue, testing::kGreen, testing::kRed, testing::kWhite;
 
 // Solid in-memory pictures registered with the cache, and a scene drawn into a small frame.
 class SpriteTest : public testing::EngineFixture {

@@ -6,9 +6,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/LogCapture.hpp"
 #include "platform/FileSystem.hpp"
 #include "storage/SettingsStore.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempDir.hpp"
 
 namespace eng {
 namespace {

@@ -1,5 +1,5 @@
 // Fingers: sends host touch events in design coordinates through the director's input queue
-// and steps one frame so they are delivered, as the host would.
+// and steps one frame so they are delivered, as the host would. Short names for the phases.
 #pragma once
 
 #include <vector>
@@ -9,6 +9,10 @@
 #include "input/Touch.hpp"
 
 namespace eng::testing {
+
+inline constexpr TouchPhase kBegan = TouchPhase::Began;
+inline constexpr TouchPhase kMoved = TouchPhase::Moved;
+inline constexpr TouchPhase kEnded = TouchPhase::Ended;
 
 inline void sendTouch(TouchPhase phase, int id, Vec2 design) {
     Director::instance().queueTouches(phase, {{id, View::shared().designToView(design)}});

@@ -17,10 +17,7 @@
 namespace eng {
 namespace {
 
-using testing::sendTouch;
-constexpr TouchPhase kBegan = TouchPhase::Began;
-constexpr TouchPhase kMoved = TouchPhase::Moved;
-constexpr TouchPhase kEnded = TouchPhase::Ended;
+using testing::kBegan, testing::kEnded, testing::kMoved, testing::sendTouch;
 
 // Multi-touch, behind everything: records the fingers that nobody swallowed.
 class Backdrop : public Layer {

@@ -18,10 +18,7 @@
 namespace eng {
 namespace {
 
-using testing::sendTouch;
-constexpr TouchPhase kBegan = TouchPhase::Began;
-constexpr TouchPhase kMoved = TouchPhase::Moved;
-constexpr TouchPhase kEnded = TouchPhase::Ended;
+using testing::kBegan, testing::kEnded, testing::kMoved, testing::sendTouch;
 
 // The view: 300 x 400 with its lower-left corner at (100, 100), so x 100..400, y 100..500.
 class ScrollViewTest : public testing::EngineFixture {

@@ -1,11 +1,9 @@
-// Test helper: captures the engine's log lines for the life of the object and keeps them
-// off standard error. Thread-safe, since the settings store logs from any thread.
+// LogCapture: captures the engine's log lines for the life of the object and keeps them off
+// standard error. Thread-safe, since the settings store logs from any thread.
 #pragma once
 
 #include <algorithm>
-#include <filesystem>
 #include <mutex>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -48,26 +46,6 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::string> m_lines;
     LogSink m_previous;
-};
-
-// A fresh, empty folder under the system's temporary folder, removed with the object.
-class TempDir {
-public:
-    TempDir() {
-        std::random_device rd;
-        m_path = std::filesystem::temp_directory_path() / ("lumesca-test-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(m_path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
 };
 
 }  // namespace eng::testing
