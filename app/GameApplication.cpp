@@ -6,6 +6,7 @@
 #include "app/demoClass.hpp"
 #include "audio/Audio.hpp"
 #include "common/Globals.hpp"
+#include "common/MusicFlag.hpp"
 #include "director/Director.hpp"
 #include "director/View.hpp"
 #include "platform/Device.hpp"
@@ -83,12 +84,7 @@ void GameApplication::didEnterBackground() {
 void GameApplication::willEnterForeground() {
     eng::Director::instance().startAnimation();
     // Sound turned off in the game stays off, paused at volume 0.
-    if (music != 1) return;
-    eng::Audio& audio = eng::Audio::instance();
-    audio.resumeAllEffects();
-    audio.resumeMusic();
-    audio.setEffectsVolume(1);
-    audio.setMusicVolume(1);
+    if (music == 1) ApplyMusicFlag();
 }
 
 void GameApplication::openURL(std::string_view url) { callHost(host::openURL, {url}); }

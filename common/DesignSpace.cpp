@@ -18,4 +18,6 @@ float DesignScale() { return (DesignScaleX() + DesignScaleY()) / 2; }
 
 eng::Vec2 DesignPoint(float x, float y) { return {x * DesignScaleX(), y * DesignScaleY()}; }
 
+float Times(double factor, float scale) { return static_cast<float>(factor * scale); }
+
 }  // namespace lumesca

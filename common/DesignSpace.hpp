@@ -20,5 +20,8 @@ float DesignScaleY();
 float DesignScale();
 // (x * DesignScaleX, y * DesignScaleY) for a position in design units.
 eng::Vec2 DesignPoint(float x, float y);
+// factor x scale, multiplied in double precision and rounded to float once: how every
+// "1.1 x DesignScale" of the game is taken.
+float Times(double factor, float scale);
 
 }  // namespace lumesca

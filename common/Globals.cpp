@@ -28,4 +28,9 @@ void restoreLoadValues() {
     INDIAPatricle = nullptr;
 }
 
+void clearMakeupChoices() {
+    hair_var = EyeLense_var = Eyeliner_var = EyeLash_var = Eyeshadow_var = LipStick_var = 0;
+    blush_var = EarRing_var = nackless_var = bow_var = bindi_var = nosering_var = 0;
+}
+
 }  // namespace lumesca

@@ -95,5 +95,8 @@ extern ParticleCommon* INDIAPatricle;   // second hair salon's particle helper
 // Puts every global above back to its value at load, as a new process would have it (tests,
 // the host stand-in's restart).
 void restoreLoadValues();
+// Puts every makeup choice above back to 0, the girl's own look (the title and the character
+// choice, as they are built).
+void clearMakeupChoices();
 
 }  // namespace lumesca

@@ -1,6 +1,6 @@
-// The short pulse of a pressed front-screen button: 0.1 s up to `peak` times DesignScale,
-// then 0.1 s back to DesignScale. It runs beside any idle pulse the button already has; the
-// node's action list owns it.
+// The pulses of the front screens' buttons. A press: 0.1 s up to `peak` times DesignScale,
+// then 0.1 s back to DesignScale. The idle call: after a rest, two such pulses, for ever.
+// A press runs beside any idle call the button already has; the node's action list owns both.
 #pragma once
 
 namespace eng {
@@ -10,8 +10,11 @@ class Node;
 
 namespace lumesca {
 
-// Runs the pulse on `button` and returns it. `peak` is 1.1 for most buttons, 1.05 for the
-// level choice's two large ones; the product is taken in double precision.
+// Runs the press pulse on `button` and returns it. `peak` is 1.1 for most buttons, 1.05 for
+// the level choice's two large ones; the product is taken in double precision.
 eng::Action* PressPulse(eng::Node* button, double peak = 1.1);
+// Runs the idle call on `button` and returns it: `rest` seconds, then two press pulses up to
+// `peak`, round and round. `peak` is 1.1 on the title, 1.01 for the level buttons.
+eng::Action* IdlePulse(eng::Node* button, float rest, double peak = 1.1);
 
 }  // namespace lumesca

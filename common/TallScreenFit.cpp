@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "common/DesignNodes.hpp"
 #include "common/DesignSpace.hpp"
 #include "common/Globals.hpp"
 #include "render/Sprite.hpp"
@@ -10,15 +11,11 @@ namespace lumesca {
 
 eng::Sprite* TallScreenBackground(eng::Node* screen) {
     assert(screen && "TallScreenBackground needs the screen layer");
-    eng::Sprite* background = eng::Sprite::create(isIphone5 ? "Main_bg5.png" : "Main_bg.png");
-    background->setPosition(DesignPoint(384, 512));
+    eng::Sprite* background = DesignSprite(isIphone5 ? "Main_bg5.png" : "Main_bg.png", 384, 512);
     if (isIphone5) {
-        background->setScaleX(static_cast<float>(2.4 * DesignScaleX()));
-        background->setScaleY(static_cast<float>(2.25 * DesignScaleY()));
+        background->setScaleX(Times(2.4, DesignScaleX()));
+        background->setScaleY(Times(2.25, DesignScaleY()));
         screen->setScaleY(0.8f);
-    } else {
-        background->setScaleX(DesignScaleX());
-        background->setScaleY(DesignScaleY());
     }
     return background;
 }

@@ -2,6 +2,7 @@
 
 #include "action/Actions.hpp"
 #include "audio/Audio.hpp"
+#include "common/DesignNodes.hpp"
 #include "common/DesignSpace.hpp"
 #include "common/GirlId.hpp"
 #include "common/Globals.hpp"
@@ -12,6 +13,7 @@
 #include "particle/ParticleSystem.hpp"
 #include "platform/Format.hpp"
 #include "render/Sprite.hpp"
+#include "screens/BackButton.hpp"
 #include "screens/CharacterSlots.hpp"
 #include "screens/HelloWorld.hpp"
 #include "screens/Level_Screen.hpp"
@@ -32,8 +34,7 @@ bool Choose_Character::init() {
     setBackKeyEnabled(true);
 
     // Whatever a girl wore before, she is picked afresh.
-    hair_var = EyeLense_var = Eyeliner_var = EyeLash_var = Eyeshadow_var = LipStick_var = 0;
-    blush_var = EarRing_var = nackless_var = bow_var = bindi_var = nosering_var = 0;
+    clearMakeupChoices();
     is_character_selection_screen = true;
 
     setTouchEnabled(false);
@@ -41,12 +42,7 @@ bool Choose_Character::init() {
     screenBackground = TallScreenBackground(this);
     addChild(screenBackground);
 
-    backButton = eng::Sprite::create("Level_Prev.png");
-    backButton->setScale(static_cast<float>(1.1 * DesignScale()));
-    backButton->setPosition(DesignPoint(79, 1300));
-    addChild(backButton);
-    backButton->runAction(eng::Sequence::create(
-        eng::DelayTime::create(0.5f), eng::EaseBackOut::create(eng::MoveTo::create(0.5f, DesignPoint(79, 967)))));
+    backButton = AddBackButton(this);
 
     for (const CharacterSlot& s : kCharacterSlots) {
         eng::Sprite* girl = eng::Sprite::create(eng::format("Character_%d.png", s.slot));
@@ -75,10 +71,7 @@ bool Choose_Character::init() {
             girl->runAction(flight);
     }
 
-    screenBorder = eng::Sprite::create("Main_Bg_Border.png");
-    screenBorder->setPosition(DesignPoint(385, 30));
-    screenBorder->setScaleX(DesignScaleX());
-    screenBorder->setScaleY(DesignScaleY());
+    screenBorder = DesignSprite("Main_Bg_Border.png", 385, 30);
     addChild(screenBorder);
 
     ApplyMusicFlag();
@@ -92,9 +85,9 @@ void Choose_Character::Idle_Effect() {
     // It rests at 1.1 until the first round ends, and at 1 from then on.
     const float ds = DesignScale();
     backButton->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::DelayTime::create(2.0f), eng::ScaleTo::create(0.1f, static_cast<float>(1.2 * ds)),
-        eng::ScaleTo::create(0.1f, static_cast<float>(1.1 * ds)),
-        eng::ScaleTo::create(0.1f, static_cast<float>(1.1 * ds)), eng::ScaleTo::create(0.1f, ds))));
+        eng::DelayTime::create(2.0f), eng::ScaleTo::create(0.1f, Times(1.2, ds)),
+        eng::ScaleTo::create(0.1f, Times(1.1, ds)),
+        eng::ScaleTo::create(0.1f, Times(1.1, ds)), eng::ScaleTo::create(0.1f, ds))));
 }
 
 void Choose_Character::MultiLanguage_Action() {}
@@ -130,9 +123,7 @@ void Choose_Character::touchesBegan(const eng::TouchSet& touches) {
         audio.playEffect(kClick);
         SelectedGirl = s.slot;
         Which_Character = s.slot;
-        eng::ParticleSystem* stars = eng::ParticleSystem::create("Full_Screen_Star.plist");
-        stars->setScaleX(DesignScaleX());
-        stars->setScaleY(DesignScaleY());
+        eng::ParticleSystem* stars = DesignParticle("Full_Screen_Star.plist");
         addChild(stars);
         stars->setPosition(DesignPoint(384, 512));
         characterSlots[i]->runAction(eng::JumpBy::create(1.0f, {0, 0}, 10, 2));

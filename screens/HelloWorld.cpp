@@ -8,6 +8,7 @@
 #include "app/SettingsKeys.hpp"
 #include "app/demoClass.hpp"
 #include "audio/Audio.hpp"
+#include "common/DesignNodes.hpp"
 #include "common/DesignSpace.hpp"
 #include "common/Globals.hpp"
 #include "common/MusicFlag.hpp"
@@ -31,25 +32,6 @@ constexpr const char* kSoundOff = "Main_soundoff.png";
 // The store's search page for the publisher's apps; the link belongs to the distribution.
 constexpr const char* kPublisherApps = "market://search?q=pub:Quenvaro";
 
-// A sprite of the title at a design point, scaled DesignScaleX by DesignScaleY.
-eng::Sprite* designSprite(const char* picture, float x, float y) {
-    eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setPosition(DesignPoint(x, y));
-    sprite->setScaleX(DesignScaleX());
-    sprite->setScaleY(DesignScaleY());
-    return sprite;
-}
-
-float times(double factor, float scale) { return static_cast<float>(factor * scale); }
-
-// Two quick pulses after a rest, for ever: the idle call of a button.
-eng::Action* doublePulseForever(float rest) {
-    const float up = times(1.1, DesignScale());
-    return eng::RepeatForever::create(eng::Sequence::create(
-        eng::DelayTime::create(rest), eng::ScaleTo::create(0.1f, up), eng::ScaleTo::create(0.1f, DesignScale()),
-        eng::ScaleTo::create(0.1f, up), eng::ScaleTo::create(0.1f, DesignScale())));
-}
-
 }  // namespace
 
 eng::Scene* HelloWorld::scene() { return LayerCreate<HelloWorld>::scene(); }
@@ -60,8 +42,7 @@ bool HelloWorld::init() {
     demoClass::QIVPromotion_ShowHomeScreenPopup(true);
 
     // Back at the title, every girl starts again from her own look.
-    hair_var = EyeLense_var = Eyeliner_var = EyeLash_var = Eyeshadow_var = LipStick_var = 0;
-    blush_var = EarRing_var = nackless_var = bow_var = bindi_var = nosering_var = 0;
+    clearMakeupChoices();
     isMainFromMainScreen = true;
     Touch_Off = 1;
 
@@ -73,7 +54,7 @@ bool HelloWorld::init() {
 
     Create_Character();
 
-    screenBorder = designSprite("Main_Bg_Border.png", 385, 30);
+    screenBorder = DesignSprite("Main_Bg_Border.png", 385, 30);
     addChild(screenBorder);
 
     playButton = eng::Sprite::create("Main_playbutton.png");
@@ -98,7 +79,7 @@ bool HelloWorld::init() {
     titlePanel->setScaleY(DesignScaleY());
     addChild(titlePanel);
     titlePanel->runAction(eng::Sequence::create(
-        eng::EaseBounceInOut::create(eng::ScaleTo::create(0.5f, times(1.05, DesignScaleX()), DesignScaleY())),
+        eng::EaseBounceInOut::create(eng::ScaleTo::create(0.5f, Times(1.05, DesignScaleX()), DesignScaleY())),
         eng::EaseBounceInOut::create(eng::ScaleTo::create(0.5f, DesignScaleX(), DesignScaleY()))));
 
     scheduleOnce(&HelloWorld::Set_Touch_On, 4.0f);
@@ -124,23 +105,23 @@ void HelloWorld::Create_Character() {
     titleGirlLayer->setAnchorPoint({0.5f, 0});
     titleGirlLayer->setScale(0);
 
-    titleGirlBody = designSprite("Main_character_main.png", 392, 333);
+    titleGirlBody = DesignSprite("Main_character_main.png", 392, 333);
     titleGirlLayer->addChild(titleGirlBody);
 
     titleGirlLayer->runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
                                                     eng::EaseInOut::create(eng::ScaleTo::create(1.0f, 1, 1.02f), 2.0f),
                                                     eng::ScaleTo::create(1.0f, 1, 1)));
 
-    titleGirlEarring = designSprite("Main_earring.png", 390, 382);
+    titleGirlEarring = DesignSprite("Main_earring.png", 390, 382);
     titleGirlLayer->addChild(titleGirlEarring, 10);
 
-    titleGirlBlink = designSprite("Main_eyeanimation.png", 388, 478);
+    titleGirlBlink = DesignSprite("Main_eyeanimation.png", 388, 478);
     titleGirlLayer->addChild(titleGirlBlink);
     titleGirlBlink->setVisible(false);
     titleGirlBlink->runAction(eng::RepeatForever::create(eng::Sequence::create(
         eng::DelayTime::create(2.0f), eng::Show::create(), eng::DelayTime::create(0.2f), eng::Hide::create())));
 
-    titleGirlHair = designSprite("Main_charhair.png", 406, 405);
+    titleGirlHair = DesignSprite("Main_charhair.png", 406, 405);
     titleGirlLayer->addChild(titleGirlHair);
 
     // Breathing, from the start and beside the growth above.
@@ -151,8 +132,8 @@ void HelloWorld::Create_Character() {
 void HelloWorld::Idle_Tittle() {}
 
 void HelloWorld::Idle_Button() {
-    playButton->runAction(doublePulseForever(2.5f));
-    titleSoundButton->runAction(doublePulseForever(2.8f));
+    IdlePulse(playButton, 2.5f);
+    IdlePulse(titleSoundButton, 2.8f);
 }
 
 void HelloWorld::Set_Touch_On(float /*dt*/) { setTouchEnabled(true); }
@@ -169,29 +150,19 @@ void HelloWorld::more_method() { GameApplication::openURL(kPublisherApps); }
 void HelloWorld::Tap_Tittle() {
     eng::Audio::instance().playEffect(kClick);
     titlePanel->runAction(eng::Sequence::create(
-        eng::ScaleTo::create(0.2f, times(1.1, DesignScaleX()), times(1.1, DesignScaleY())),
+        eng::ScaleTo::create(0.2f, Times(1.1, DesignScaleX()), Times(1.1, DesignScaleY())),
         eng::ScaleTo::create(0.2f, DesignScaleX(), DesignScaleY())));
 }
 
 void HelloWorld::Sound_Action() {
-    eng::Audio& audio = eng::Audio::instance();
     if (music == 1) {
         music = 0;
-        audio.pauseAllEffects();
-        audio.pauseMusic();
-        audio.setEffectsVolume(0);
-        audio.setMusicVolume(0);
-        titleSoundButton->setTexture(kSoundOff);
-        return;
+    } else {
+        // The click goes out before the volumes come up, so turning sound on is itself silent.
+        eng::Audio::instance().playEffect(kClick);
+        music = 1;
     }
-    // The click goes out before the volumes come up, so turning sound on is itself silent.
-    audio.playEffect(kClick);
-    music = 1;
-    audio.resumeAllEffects();
-    audio.resumeMusic();
-    audio.setEffectsVolume(1);
-    audio.setMusicVolume(1);
-    titleSoundButton->setTexture(kSoundOn);
+    titleSoundButton->setTexture(ApplyMusicFlag() ? kSoundOn : kSoundOff);
 }
 
 void HelloWorld::Play_Action(float /*dt*/) {
@@ -211,9 +182,7 @@ void HelloWorld::touchesBegan(const eng::TouchSet& touches) {
     }
     if (playButton->boundingBox().containsPoint(touchPoint)) {
         eng::Audio::instance().playEffect("PLAY BUTTON.mp3");
-        eng::ParticleSystem* stars = eng::ParticleSystem::create("Pink_Star_Particle.plist");
-        stars->setScaleX(DesignScaleX());
-        stars->setScaleY(DesignScaleY());
+        eng::ParticleSystem* stars = DesignParticle("Pink_Star_Particle.plist");
         addChild(stars);
         stars->setPosition(playButton->position());
         setTouchEnabled(false);

@@ -4,6 +4,7 @@
 #include "app/demoClass.hpp"
 #include "audio/Audio.hpp"
 #include "base/Log.hpp"
+#include "common/DesignNodes.hpp"
 #include "common/DesignSpace.hpp"
 #include "common/GirlId.hpp"
 #include "common/Globals.hpp"
@@ -14,6 +15,7 @@
 #include "particle/ParticleSystem.hpp"
 #include "render/Sprite.hpp"
 #include "salon/HairSalon.hpp"
+#include "screens/BackButton.hpp"
 #include "screens/Choose_Character.hpp"
 #include "screens/LevelChoices.hpp"
 #include "screens/ScreenChange.hpp"
@@ -22,17 +24,6 @@ namespace lumesca {
 namespace {
 
 constexpr const char* kClick = "other button.mp3";
-
-float times(double factor, float scale) { return static_cast<float>(factor * scale); }
-
-// A rest, then two small pulses, for ever: how a level button says "tap me".
-eng::Action* levelPulseForever(float rest) {
-    const float ds = DesignScale();
-    const float up = times(1.01, ds);
-    return eng::RepeatForever::create(eng::Sequence::create(eng::DelayTime::create(rest), eng::ScaleTo::create(0.1f, up),
-                                                            eng::ScaleTo::create(0.1f, ds), eng::ScaleTo::create(0.1f, up),
-                                                            eng::ScaleTo::create(0.1f, ds)));
-}
 
 }  // namespace
 
@@ -55,12 +46,7 @@ bool Level_Screen::init() {
     screenBackground = TallScreenBackground(this);
     addChild(screenBackground);
 
-    backButton = eng::Sprite::create("Level_Prev.png");
-    backButton->setScale(times(1.1, DesignScale()));
-    backButton->setPosition(DesignPoint(79, 1300));
-    addChild(backButton);
-    backButton->runAction(eng::Sequence::create(
-        eng::DelayTime::create(0.5f), eng::EaseBackOut::create(eng::MoveTo::create(0.5f, DesignPoint(79, 967)))));
+    backButton = AddBackButton(this);
 
     if (const LevelChoice* choice = LevelChoiceFor(Which_Character)) {
         hairSalonButton = eng::Sprite::create(choice->hairPicture);
@@ -80,10 +66,7 @@ bool Level_Screen::init() {
         eng::logf("screens", "Level_Screen: no girl in slot %d; no level to offer", Which_Character);
     }
 
-    screenBorder = eng::Sprite::create("Main_Bg_Border.png");
-    screenBorder->setPosition(DesignPoint(385, 25));
-    screenBorder->setScaleX(DesignScaleX());
-    screenBorder->setScaleY(DesignScaleY());
+    screenBorder = DesignSprite("Main_Bg_Border.png", 385, 25);
     addChild(screenBorder);
 
     ApplyMusicFlag();
@@ -96,10 +79,11 @@ void Level_Screen::Idle_Effect() {
     // Unlike the character choice's, this back button ends each round at 1.1.
     const float ds = DesignScale();
     backButton->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::DelayTime::create(2.0f), eng::ScaleTo::create(0.1f, times(1.2, ds)), eng::ScaleTo::create(0.1f, times(1.1, ds)),
-        eng::ScaleTo::create(0.1f, times(1.2, ds)), eng::ScaleTo::create(0.1f, times(1.1, ds)))));
-    if (hairSalonButton) hairSalonButton->runAction(levelPulseForever(2.5f));
-    if (makeupButton) makeupButton->runAction(levelPulseForever(2.8f));
+        eng::DelayTime::create(2.0f), eng::ScaleTo::create(0.1f, Times(1.2, ds)), eng::ScaleTo::create(0.1f, Times(1.1, ds)),
+        eng::ScaleTo::create(0.1f, Times(1.2, ds)), eng::ScaleTo::create(0.1f, Times(1.1, ds)))));
+    // Small pulses: how a level button says "tap me".
+    if (hairSalonButton) IdlePulse(hairSalonButton, 2.5f, 1.01);
+    if (makeupButton) IdlePulse(makeupButton, 2.8f, 1.01);
 }
 
 void Level_Screen::MultiLanguage_Action() {}
@@ -137,9 +121,7 @@ void Level_Screen::pressLevel(eng::Sprite* button, int phase) {
     setTouchEnabled(false);
     eng::Audio::instance().playEffect(kClick);
     Which_Phase = phase;
-    eng::ParticleSystem* sparkle = eng::ParticleSystem::create("Level_Selection_Particle.plist");
-    sparkle->setScaleX(DesignScaleX());
-    sparkle->setScaleY(DesignScaleY());
+    eng::ParticleSystem* sparkle = DesignParticle("Level_Selection_Particle.plist");
     addChild(sparkle);
     sparkle->setPosition(button->position());
     PressPulse(button, 1.05);

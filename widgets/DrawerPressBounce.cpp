@@ -10,9 +10,9 @@ namespace lumesca {
 
 eng::Action* DrawerPressBounce(eng::Node* button) {
     assert(button && "DrawerPressBounce needs a button");
-    const double ds = DesignScale();
-    auto* squeeze = eng::EaseBackIn::create(eng::ScaleTo::create(0.2f, static_cast<float>(0.8 * ds)));
-    auto* release = eng::EaseBounceOut::create(eng::ScaleTo::create(0.5f, static_cast<float>(1.1 * ds)));
+    const float ds = DesignScale();
+    auto* squeeze = eng::EaseBackIn::create(eng::ScaleTo::create(0.2f, Times(0.8, ds)));
+    auto* release = eng::EaseBounceOut::create(eng::ScaleTo::create(0.5f, Times(1.1, ds)));
     return button->runAction(eng::Sequence::create(squeeze, release));
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/ParticleCommon.hpp"
 
 #include "audio/Audio.hpp"
+#include "common/DesignNodes.hpp"
 #include "common/DesignSpace.hpp"
 #include "particle/ParticleSystem.hpp"
 #include "render/Sprite.hpp"
@@ -23,9 +24,7 @@ void ParticleCommon::particleShow(bool big, eng::Vec2 point) {
     } else {
         audio.playEffect(kStepSound);
     }
-    eng::ParticleSystem* burst = eng::ParticleSystem::create(big ? kEndBurst : kStepBurst);
-    burst->setScaleX(DesignScaleX());
-    burst->setScaleY(DesignScaleY());
+    eng::ParticleSystem* burst = DesignParticle(big ? kEndBurst : kStepBurst);
     burst->setPosition(DesignPoint(point.x, point.y));
     addChild(burst, big ? kEndBurstZ : kStepBurstZ);
     burst->resetSystem();

@@ -23,8 +23,6 @@ namespace {
 
 using namespace drawer;
 
-float times(double factor, float scale) { return static_cast<float>(factor * scale); }
-
 eng::Vec2 at(DesignXY p) { return DesignPoint(p.x, p.y); }
 
 // Turn once round while travelling to `to` and growing (or shrinking) to `scale`.
@@ -43,7 +41,7 @@ bool SettingPannel::init() {
     gearBusy = false;
     drawerHidden = false;
 
-    const float rest = times(kRestScale, DesignScale());
+    const float rest = Times(kRestScale, DesignScale());
     gearItem = eng::MenuItemImage::create(kGearPicture, kGearPicture, this, &SettingPannel::Menu_Action);
     gearItem->setScale(rest);
     gearItem->setTag(kGearTag);
@@ -86,7 +84,7 @@ bool SettingPannel::init() {
 
 void SettingPannel::spinOpen() {
     DrawerPressBounce(gearItem);
-    const float rest = times(kRestScale, DesignScale());
+    const float rest = Times(kRestScale, DesignScale());
     spin(menuButton, kMenuPlace.spinSeconds, at(kMenuPlace.open), rest);
     spin(soundButton, kSoundPlace.spinSeconds, at(kSoundPlace.open), rest);
     spin(shareButton, kSharePlace.spinSeconds, at(kSharePlace.open), rest);
@@ -131,8 +129,8 @@ void SettingPannel::AfterComletePhase() {
     // Started after the spin, so its scale wins while the turn and the move go on.
     const float ds = DesignScale();
     menuButton->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::ScaleTo::create(kInvitePulseStep, times(kInvitePulseLow, ds)),
-                              eng::ScaleTo::create(kInvitePulseStep, times(kInvitePulseHigh, ds)))));
+        eng::Sequence::create(eng::ScaleTo::create(kInvitePulseStep, Times(kInvitePulseLow, ds)),
+                              eng::ScaleTo::create(kInvitePulseStep, Times(kInvitePulseHigh, ds)))));
 }
 
 void SettingPannel::tabtool() {

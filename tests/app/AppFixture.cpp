@@ -1,7 +1,6 @@
 #include "AppFixture.hpp"
 
-#include <unistd.h>
-
+#include "TestScratchDir.hpp"
 #include "app/Entry.hpp"
 #include "audio/Audio.hpp"
 #include "base/AutoreleasePool.hpp"
@@ -20,14 +19,7 @@
 namespace lumesca::testing {
 
 void AppFixture::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // Parameterised tests have '/' in their names.
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    m_dir = std::filesystem::temp_directory_path() / ("lumesca_app_" + std::to_string(::getpid()) + "_" + name);
-    std::filesystem::remove_all(m_dir);
-    std::filesystem::create_directories(m_dir);
+    m_dir = TestScratchDir("lumesca_app_");
     eng::setWritableDirectory(m_dir);
     eng::setAssetDirectory(m_dir);  // no assets: every sound plays silently
     eng::setLogToStderr(false);

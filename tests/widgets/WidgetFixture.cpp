@@ -1,9 +1,8 @@
 #include "WidgetFixture.hpp"
 
-#include <unistd.h>
-
 #include <fstream>
 
+#include "TestScratchDir.hpp"
 #include "audio/Audio.hpp"
 #include "common/Globals.hpp"
 #include "director/Director.hpp"
@@ -17,12 +16,7 @@ namespace lumesca::testing {
 
 void WidgetFixture::SetUp() {
     EngineFixture::SetUp();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    m_root = std::filesystem::temp_directory_path() / ("lumesca_widgets_" + std::to_string(::getpid()) + "_" + name);
-    std::filesystem::remove_all(m_root);
+    m_root = TestScratchDir("lumesca_widgets_");
     m_assets = m_root / "assets";
     m_data = m_root / "data";
     std::filesystem::create_directories(m_assets);
