@@ -24,7 +24,7 @@ namespace {
 
 JsonObject event(std::uint64_t frame, std::string_view name) {
     JsonObject out;
-    out.num("frame", static_cast<std::int64_t>(frame)).str("ev", name);
+    out.num("frame", frame).str("ev", name);
     return out;
 }
 
@@ -75,33 +75,24 @@ void EventRecorder::install() {
             out.str("transition", transition->kindName()).num("duration", transition->duration());
         else
             out.null("transition").num("duration", 0);
-        std::lock_guard lock(m_mutex);
-        collectLocked();
-        m_lines.push_back(out.text());
+        pushInOrder(out.text());
     });
     eng::NotificationCenter::instance().setPostHook([this](const std::string& name, eng::Ref*) {
-        std::lock_guard lock(m_mutex);
-        collectLocked();
-        m_lines.push_back(event(m_frame, "notify").str("name", name).text());
+        pushInOrder(event(m_frame, "notify").str("name", name).text());
     });
     // `flush` says the settings were written; a write that failed shows as the store's own
     // log line instead.
     eng::SettingsStore::instance().setFlushObserver([this](bool written) {
-        if (!written) return;
-        std::lock_guard lock(m_mutex);
-        collectLocked();
-        m_lines.push_back(event(m_frame, "flush").text());
+        if (written) pushInOrder(event(m_frame, "flush").text());
     });
     eng::RenderTarget::setSaveObserver(
         [this](const std::filesystem::path& path, int width, int height, bool ok) {
-            std::lock_guard lock(m_mutex);
-            collectLocked();
-            m_lines.push_back(event(m_frame, "saved")
-                                  .str("file", path.filename().string())
-                                  .num("width", width)
-                                  .num("height", height)
-                                  .flag("ok", ok)
-                                  .text());
+            pushInOrder(event(m_frame, "saved")
+                            .str("file", path.filename().string())
+                            .num("width", width)
+                            .num("height", height)
+                            .flag("ok", ok)
+                            .text());
         });
 }
 
@@ -117,6 +108,12 @@ void EventRecorder::uninstall() {
 
 void EventRecorder::push(std::string line) {
     std::lock_guard lock(m_mutex);
+    m_lines.push_back(std::move(line));
+}
+
+void EventRecorder::pushInOrder(std::string line) {
+    std::lock_guard lock(m_mutex);
+    collectLocked();
     m_lines.push_back(std::move(line));
 }
 

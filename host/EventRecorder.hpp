@@ -35,6 +35,8 @@ public:
 
 private:
     void push(std::string line);  // any thread
+    // Drains the call logs first, so what they recorded stays before `line`.
+    void pushInOrder(std::string line);
     void collectLocked();
 
     std::mutex m_mutex;

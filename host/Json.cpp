@@ -46,53 +46,21 @@ std::string jsonNumber(float value) { return shortest(value); }
 std::string jsonNumber(double value) { return shortest(value); }
 std::string jsonNumber(std::int64_t value) { return std::to_string(value); }
 
-void JsonObject::key(std::string_view name) {
+// Every typed member hands its value's text to raw, so the comma and the key are written in one place.
+JsonObject& JsonObject::raw(std::string_view name, std::string_view json) {
     if (!m_body.empty()) m_body += ',';
     m_body += jsonString(name);
     m_body += ':';
-}
-
-JsonObject& JsonObject::str(std::string_view name, std::string_view value) {
-    key(name);
-    m_body += jsonString(value);
-    return *this;
-}
-
-JsonObject& JsonObject::num(std::string_view name, float value) {
-    key(name);
-    m_body += jsonNumber(value);
-    return *this;
-}
-
-JsonObject& JsonObject::num(std::string_view name, double value) {
-    key(name);
-    m_body += jsonNumber(value);
-    return *this;
-}
-
-JsonObject& JsonObject::num(std::string_view name, std::int64_t value) {
-    key(name);
-    m_body += jsonNumber(value);
-    return *this;
-}
-
-JsonObject& JsonObject::flag(std::string_view name, bool value) {
-    key(name);
-    m_body += value ? "true" : "false";
-    return *this;
-}
-
-JsonObject& JsonObject::null(std::string_view name) {
-    key(name);
-    m_body += "null";
-    return *this;
-}
-
-JsonObject& JsonObject::raw(std::string_view name, std::string_view json) {
-    key(name);
     m_body += json;
     return *this;
 }
+
+JsonObject& JsonObject::str(std::string_view name, std::string_view value) { return raw(name, jsonString(value)); }
+JsonObject& JsonObject::num(std::string_view name, float value) { return raw(name, jsonNumber(value)); }
+JsonObject& JsonObject::num(std::string_view name, double value) { return raw(name, jsonNumber(value)); }
+JsonObject& JsonObject::num(std::string_view name, std::int64_t value) { return raw(name, jsonNumber(value)); }
+JsonObject& JsonObject::flag(std::string_view name, bool value) { return raw(name, value ? "true" : "false"); }
+JsonObject& JsonObject::null(std::string_view name) { return raw(name, "null"); }
 
 JsonArray& JsonArray::add(std::string_view json) {
     if (!m_body.empty()) m_body += ',';

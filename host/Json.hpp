@@ -28,6 +28,8 @@ public:
     JsonObject& num(std::string_view key, std::int64_t value);
     JsonObject& num(std::string_view key, int value) { return num(key, static_cast<std::int64_t>(value)); }
     JsonObject& num(std::string_view key, unsigned value) { return num(key, static_cast<std::int64_t>(value)); }
+    // Frame counters: never near the top of the range.
+    JsonObject& num(std::string_view key, std::uint64_t value) { return num(key, static_cast<std::int64_t>(value)); }
     JsonObject& flag(std::string_view key, bool value);
     JsonObject& null(std::string_view key);
     // `json` must already be JSON text (a nested object or array).
@@ -38,7 +40,6 @@ public:
     std::string text() const { return "{" + m_body + "}"; }
 
 private:
-    void key(std::string_view name);
     std::string m_body;
 };
 

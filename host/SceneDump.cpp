@@ -80,7 +80,7 @@ std::string sceneClass(const eng::Scene* scene) {
 std::string dumpScreen(std::uint64_t frame) {
     const eng::Director& director = eng::Director::instance();
     JsonObject out;
-    out.num("frame", static_cast<std::int64_t>(frame));
+    out.num("frame", frame);
     if (const eng::Transition* t = director.transition()) {
         out.raw("transition", JsonObject()
                                   .str("kind", t->kindName())

@@ -239,7 +239,7 @@ void ScriptHost::touch(const std::string& command, const Args& args) {
 }
 
 void ScriptHost::execute(const std::string& command, const Args& args, std::string_view rest) {
-    const std::int64_t now = static_cast<std::int64_t>(frame());
+    const std::uint64_t now = frame();
     if (command == "frames") {
         expectArgs(command, args, 1, 1, "N");
         const auto n = number<std::uint64_t>(args[0], "N");
@@ -305,7 +305,7 @@ void ScriptHost::execute(const std::string& command, const Args& args, std::stri
         setGlobal(*g, args[1]);
     } else if (command == "dump") {
         expectArgs(command, args, 0, 0, "");
-        print(dumpScreen(static_cast<std::uint64_t>(now)));
+        print(dumpScreen(now));
     } else if (command == "events") {
         expectArgs(command, args, 0, 0, "");
         for (const std::string& line : m_events.take()) print(line);

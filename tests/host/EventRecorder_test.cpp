@@ -19,6 +19,7 @@
 #include "scene/Scene.hpp"
 #include "storage/SettingsStore.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/TempDir.hpp"
 
 namespace lumesca::standin {
 namespace {
@@ -29,9 +30,6 @@ protected:
         EngineFixture::SetUp();
         eng::Audio::instance().reset();
         eng::RecordingJavaHost::clearMissing();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("events_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_dir);
         eng::SettingsStore::instance().open(m_dir);
         m_recorder.install();
         m_recorder.take();  // whatever opening the store said
@@ -40,11 +38,11 @@ protected:
         m_recorder.uninstall();
         eng::SettingsStore::instance().reset();
         eng::RecordingJavaHost::clearMissing();
-        std::filesystem::remove_all(m_dir);
         EngineFixture::TearDown();
     }
 
-    std::filesystem::path m_dir;
+    eng::testing::TempDir m_temp;
+    const std::filesystem::path m_dir = m_temp.path();
     EventRecorder m_recorder;
 };
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "render/Image.hpp"
+#include "support/TempDir.hpp"
 
 extern char** environ;
 
@@ -53,6 +54,20 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
+// Starts the host with `args`, its standard streams as `actions` sets them up, then destroys
+// `actions`. 0 when the host could not be started.
+pid_t spawnHost(posix_spawn_file_actions_t& actions, const std::vector<std::string>& args) {
+    std::vector<std::string> all{LUMESCA_HOST_EXE};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, LUMESCA_HOST_EXE, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : 0;
+}
+
 // Expected lines against actual ones; "..." matches any run of lines (including none).
 bool matches(const std::vector<std::string>& expected, std::size_t e, const std::vector<std::string>& actual,
              std::size_t a) {
@@ -67,14 +82,7 @@ bool matches(const std::vector<std::string>& expected, std::size_t e, const std:
 
 class HostTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("lumesca_host_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                 std::to_string(::getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir / "assets");
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
+    void SetUp() override { fs::create_directories(m_dir / "assets"); }
 
     fs::path data() const { return m_dir / "data"; }
 
@@ -94,16 +102,9 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::vector<std::string> all{LUMESCA_HOST_EXE};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, LUMESCA_HOST_EXE, &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t pid = spawnHost(actions, args);
         HostRun result;
-        if (spawned != 0) return result;
+        if (pid == 0) return result;
         int status = 0;
         waitpid(pid, &status, 0);
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -120,7 +121,8 @@ protected:
         return run(args);
     }
 
-    fs::path m_dir;
+    eng::testing::TempDir m_temp;
+    const fs::path m_dir = m_temp.path();
 };
 
 // ---- golden scripts
@@ -287,14 +289,8 @@ TEST_F(HostTest, PipedLinesAreAnsweredOneByOne) {
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclose(&actions, toHost[1]);
     posix_spawn_file_actions_addclose(&actions, fromHost[0]);
-    std::vector<std::string> all{LUMESCA_HOST_EXE};
-    for (const std::string& a : baseArgs()) all.push_back(a);
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, LUMESCA_HOST_EXE, &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = spawnHost(actions, baseArgs());
+    ASSERT_NE(pid, 0);
     close(toHost[0]);
     close(fromHost[1]);
 
