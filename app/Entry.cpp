@@ -1,7 +1,7 @@
 #include "app/Entry.hpp"
 
 #include "app/GameApplication.hpp"
-#include "app/SettingsKeys.hpp"
+#include "common/SettingsKeys.hpp"
 #include "director/Director.hpp"
 #include "director/View.hpp"
 #include "platform/JavaBridge.hpp"

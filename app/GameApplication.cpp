@@ -1,9 +1,9 @@
 #include "app/GameApplication.hpp"
 
-#include "app/HostCalls.hpp"
-#include "app/SettingsKeys.hpp"
+#include "common/HostCalls.hpp"
+#include "common/SettingsKeys.hpp"
 #include "app/StartUpTables.hpp"
-#include "app/demoClass.hpp"
+#include "common/demoClass.hpp"
 #include "audio/Audio.hpp"
 #include "common/Globals.hpp"
 #include "common/MusicFlag.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Entry.hpp"
-#include "app/HostNames.hpp"
+#include "common/HostNames.hpp"
 
 static_assert(JNI_VERSION_1_4 == 0x00010004, "the load entry reports JNI 1.4");
 

@@ -24,7 +24,7 @@
 #include "platform/FileSystem.hpp"
 #include "platform/RecordingJavaHost.hpp"
 #include "platform/Runtime.hpp"
-#include "render/Screen.hpp"
+#include "director/Screen.hpp"
 #include "scene/Scene.hpp"
 #include "storage/SettingsStore.hpp"
 

@@ -17,7 +17,7 @@
 #include "screens/CharacterSlots.hpp"
 #include "screens/HelloWorld.hpp"
 #include "screens/Level_Screen.hpp"
-#include "screens/ScreenChange.hpp"
+#include "common/ScreenChange.hpp"
 
 namespace lumesca {
 namespace {

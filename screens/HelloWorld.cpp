@@ -4,9 +4,9 @@
 
 #include "action/Actions.hpp"
 #include "app/GameApplication.hpp"
-#include "app/HostCalls.hpp"
-#include "app/SettingsKeys.hpp"
-#include "app/demoClass.hpp"
+#include "common/HostCalls.hpp"
+#include "common/SettingsKeys.hpp"
+#include "common/demoClass.hpp"
 #include "audio/Audio.hpp"
 #include "common/DesignNodes.hpp"
 #include "common/DesignSpace.hpp"
@@ -19,7 +19,7 @@
 #include "platform/Runtime.hpp"
 #include "render/Sprite.hpp"
 #include "screens/Choose_Character.hpp"
-#include "screens/ScreenChange.hpp"
+#include "common/ScreenChange.hpp"
 #include "storage/SettingsStore.hpp"
 
 namespace lumesca {

@@ -1,7 +1,7 @@
 #include "screens/Level_Screen.hpp"
 
 #include "action/Actions.hpp"
-#include "app/demoClass.hpp"
+#include "common/demoClass.hpp"
 #include "audio/Audio.hpp"
 #include "base/Log.hpp"
 #include "common/DesignNodes.hpp"
@@ -18,7 +18,7 @@
 #include "screens/BackButton.hpp"
 #include "screens/Choose_Character.hpp"
 #include "screens/LevelChoices.hpp"
-#include "screens/ScreenChange.hpp"
+#include "common/ScreenChange.hpp"
 
 namespace lumesca {
 namespace {

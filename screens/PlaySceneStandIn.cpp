@@ -2,7 +2,7 @@
 
 #include "audio/Audio.hpp"
 #include "screens/Level_Screen.hpp"
-#include "screens/ScreenChange.hpp"
+#include "common/ScreenChange.hpp"
 
 namespace lumesca {
 

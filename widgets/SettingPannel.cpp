@@ -1,7 +1,7 @@
 #include "widgets/SettingPannel.hpp"
 
 #include "action/Actions.hpp"
-#include "app/demoClass.hpp"
+#include "common/demoClass.hpp"
 #include "audio/Audio.hpp"
 #include "base/Log.hpp"
 #include "common/DesignSpace.hpp"
@@ -12,7 +12,7 @@
 #include "render/Sprite.hpp"
 #include "render/TextureCache.hpp"
 #include "screens/Level_Screen.hpp"
-#include "screens/ScreenChange.hpp"
+#include "common/ScreenChange.hpp"
 #include "ui/Menu.hpp"
 #include "ui/MenuItemImage.hpp"
 #include "widgets/DrawerLayout.hpp"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "AppFixture.hpp"
-#include "app/HostNames.hpp"
+#include "common/HostNames.hpp"
 #include "director/Director.hpp"
 #include "scene/Layer.hpp"
 #include "scene/Scene.hpp"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/GameApplication.hpp"
-#include "app/HostCalls.hpp"
-#include "app/demoClass.hpp"
+#include "common/HostCalls.hpp"
+#include "common/demoClass.hpp"
 #include "audio/Audio.hpp"
 #include "director/Director.hpp"
 #include "input/Touch.hpp"

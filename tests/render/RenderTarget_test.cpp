@@ -7,7 +7,7 @@
 #include "director/Transition.hpp"
 #include "platform/FileSystem.hpp"
 #include "render/LayerColor.hpp"
-#include "render/Screen.hpp"
+#include "director/Screen.hpp"
 #include "render/Sprite.hpp"
 #include "render/TextureCache.hpp"
 #include "scene/Scene.hpp"

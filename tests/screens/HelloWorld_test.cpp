@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "ScreensFixture.hpp"
-#include "app/HostCalls.hpp"
-#include "app/SettingsKeys.hpp"
+#include "common/HostCalls.hpp"
+#include "common/SettingsKeys.hpp"
 #include "audio/Audio.hpp"
 #include "common/Globals.hpp"
 #include "platform/RecordingJavaHost.hpp"

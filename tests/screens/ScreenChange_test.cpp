@@ -7,7 +7,7 @@
 #include "director/Transition.hpp"
 #include "scene/Layer.hpp"
 #include "screens/Level_Screen.hpp"
-#include "screens/ScreenChange.hpp"
+#include "common/ScreenChange.hpp"
 
 namespace lumesca {
 

@@ -1,4 +1,4 @@
-#include "render/Screen.hpp"
+#include "director/Screen.hpp"
 
 #include <algorithm>
 #include <cmath>

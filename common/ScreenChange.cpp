@@ -1,4 +1,4 @@
-#include "screens/ScreenChange.hpp"
+#include "common/ScreenChange.hpp"
 
 #include "base/Log.hpp"
 #include "director/Director.hpp"

@@ -1,8 +1,8 @@
-#include "app/demoClass.hpp"
+#include "common/demoClass.hpp"
 
 #include "app/GameApplication.hpp"
-#include "app/HostCalls.hpp"
-#include "app/SettingsKeys.hpp"
+#include "common/HostCalls.hpp"
+#include "common/SettingsKeys.hpp"
 #include "storage/SettingsStore.hpp"
 
 namespace lumesca {

@@ -1,4 +1,4 @@
-#include "action/Animate.hpp"
+#include "render/Animate.hpp"
 
 #include <cassert>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/HostCalls.hpp"
+#include "common/HostCalls.hpp"
 
 namespace lumesca {
 

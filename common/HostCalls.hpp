@@ -8,7 +8,7 @@
 
 #include <initializer_list>
 
-#include "app/HostNames.hpp"
+#include "common/HostNames.hpp"
 #include "platform/JavaBridge.hpp"
 
 namespace lumesca {
