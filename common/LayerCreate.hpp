@@ -5,15 +5,17 @@
 // initialiser starts at zero (T must not declare its own default constructor, or that
 // guarantee is gone), the base layer's constructor runs, and point members start at (0, 0).
 // Then it runs T's construction step, `bool init()`; on success the layer goes to the
-// autorelease pool and is returned, on failure it is destroyed and the result is null. Widgets (the settings drawer, the particle helper) are made this way and
-// added by the scene that carries them.
+// autorelease pool and is returned, on failure it is destroyed and the result is null.
+// Widgets (the settings drawer, the particle helper) are made this way and added by the scene
+// that carries them.
 //
 // `LayerCreate<T>::scene()` is the factory behind every screen's static `scene()`: a new
 // empty scene, holding the layer at z 0 when it was built, or nothing when it was not.
 // The scene owns the layer; both come autoreleased, so whoever runs the scene retains it.
 //
 // Every game class names itself to the engine (the host stand-in's `open CLASS`, the scene
-// log) with LUMESCA_GAME_CLASS(Name) at the top of its body; LayerCreate insists on it.
+// log) with LUMESCA_GAME_CLASS(Name) at the top of its body; LayerCreate insists on it, and on
+// a public `bool init()`.
 #pragma once
 
 #include <concepts>
