@@ -17,6 +17,9 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 // host reports it, and the same place in design units (origin bottom left), which the
 // director works out from its view when it delivers the event.
 struct TouchPoint {
+    constexpr TouchPoint() = default;
+    constexpr TouchPoint(int pointId, Vec2 inView, Vec2 inDesign = {}) : id(pointId), view(inView), design(inDesign) {}
+
     int id = 0;
     Vec2 view;
     Vec2 design;
