@@ -11,6 +11,13 @@ Ref* Ref::autorelease() {
     return this;
 }
 
+void Ref::releaseAtFrameEnd() {
+    if (m_refs == 1)
+        autorelease();
+    else
+        release();
+}
+
 AutoreleasePool& AutoreleasePool::instance() {
     static AutoreleasePool pool;
     return pool;
