@@ -12,7 +12,8 @@ Ref* Ref::autorelease() {
 }
 
 AutoreleasePool& AutoreleasePool::instance() {
-    static AutoreleasePool pool;
+    // Never destroyed, like every engine singleton (see base/Ref.hpp).
+    static AutoreleasePool& pool = *new AutoreleasePool();
     return pool;
 }
 
