@@ -32,6 +32,10 @@ public:
     }
     // Hands one reference to the autorelease pool; returns this.
     Ref* autorelease();
+    // Gives one reference up, like release(), except that the last one goes to the
+    // autorelease pool. What is kept alive for an event (a callback that may remove its own
+    // node) then dies at the end of the frame rather than under whoever is still unwinding.
+    void releaseAtFrameEnd();
     std::uint32_t refCount() const { return m_refs; }
 
 protected:

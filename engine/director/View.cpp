@@ -1,5 +1,7 @@
 #include "director/View.hpp"
 
+#include "director/Director.hpp"
+
 namespace eng {
 
 View& View::shared() {
@@ -8,10 +10,16 @@ View& View::shared() {
     return view;
 }
 
+void View::setFrameSize(Size pixels) {
+    m_frame = pixels;
+    Director::instance().viewChanged(*this);
+}
+
 void View::setDesignResolution(Size design, ResolutionPolicy policy) {
     m_design = design;
     m_policy = policy;
     m_hasDesign = true;
+    Director::instance().viewChanged(*this);
 }
 
 Vec2 View::viewToDesign(Vec2 p) const {
@@ -26,6 +34,9 @@ Vec2 View::designToView(Vec2 p) const {
     return {p.x * m_frame.width / d.width, m_frame.height - p.y * m_frame.height / d.height};
 }
 
-void View::reset() { *this = View(); }
+void View::reset() {
+    *this = View();
+    Director::instance().viewChanged(*this);
+}
 
 }  // namespace eng
