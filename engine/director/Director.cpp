@@ -18,7 +18,8 @@ constexpr double kSlack = 1e-6;  // seconds, as in the scheduler
 }
 
 Director& Director::instance() {
-    static Director director;
+    // Never destroyed, like every engine singleton (see base/Ref.hpp).
+    static Director& director = *new Director();
     return director;
 }
 

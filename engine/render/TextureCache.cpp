@@ -30,7 +30,8 @@ bool isPlainAssetName(const std::string& name) {
 }  // namespace
 
 TextureCache& TextureCache::instance() {
-    static TextureCache cache;
+    // Never destroyed, like every engine singleton (see base/Ref.hpp).
+    static TextureCache& cache = *new TextureCache();
     return cache;
 }
 
