@@ -6,6 +6,7 @@
 #include "base/Log.hpp"
 #include "common/DesignSpace.hpp"
 #include "common/Globals.hpp"
+#include "common/PressPulse.hpp"
 #include "common/TouchPoint.hpp"
 #include "director/Director.hpp"
 #include "render/RenderTarget.hpp"
@@ -127,10 +128,7 @@ void SettingPannel::AfterComletePhase() {
         drawerOpen = true;
     }
     // Started after the spin, so its scale wins while the turn and the move go on.
-    const float ds = DesignScale();
-    menuButton->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::ScaleTo::create(kInvitePulseStep, Times(kInvitePulseLow, ds)),
-                              eng::ScaleTo::create(kInvitePulseStep, Times(kInvitePulseHigh, ds)))));
+    PressPulse(menuButton, Pulse{kInvitePulseStep, kInvitePulseLow, kInvitePulseHigh, true});
 }
 
 void SettingPannel::tabtool() {
