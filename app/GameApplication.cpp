@@ -1,6 +1,5 @@
 #include "app/GameApplication.hpp"
 
-#include "common/HostCalls.hpp"
 #include "common/SettingsKeys.hpp"
 #include "app/StartUpTables.hpp"
 #include "common/demoClass.hpp"
@@ -86,9 +85,5 @@ void GameApplication::willEnterForeground() {
     // Sound turned off in the game stays off, paused at volume 0.
     if (music == 1) ApplyMusicFlag();
 }
-
-void GameApplication::openURL(std::string_view url) { callHost(host::openURL, {url}); }
-
-void GameApplication::ShowFullScreenAd() { callHost(host::displayInterstitial); }
 
 }  // namespace lumesca

@@ -18,7 +18,7 @@
 
 #include "base/Math.hpp"
 #include "makeup/MakeupContent.hpp"
-#include "screens/PlaySceneStandIn.hpp"
+#include "widgets/PlaySceneStandIn.hpp"
 
 namespace eng {
 class Layer;

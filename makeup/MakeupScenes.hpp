@@ -8,7 +8,7 @@
 
 #include "common/LayerCreate.hpp"
 #include "makeup/MakeupScene.hpp"
-#include "screens/PlaySceneStandIn.hpp"
+#include "widgets/PlaySceneStandIn.hpp"
 
 namespace lumesca {
 
