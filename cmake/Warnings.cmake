@@ -4,12 +4,13 @@
 include(${CMAKE_CURRENT_LIST_DIR}/Sanitizers.cmake)
 
 function(lumesca_warnings target)
+  # An interface library compiles nothing; its flags would land on whoever links it.
   get_target_property(_type ${target} TYPE)
   if(_type STREQUAL "INTERFACE_LIBRARY")
-    set(_scope INTERFACE)
-  else()
-    set(_scope PRIVATE)
+    lumesca_sanitizers(${target})
+    return()
   endif()
+  set(_scope PRIVATE)
 
   set(_flags -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
   # A name that hides another: each compiler spells it its own way, and an unknown -W flag is
