@@ -20,7 +20,6 @@ namespace {
 using eng::TouchPhase;
 using eng::Vec2;
 
-constexpr Vec2 kAbove{384, 600};  // above the strip, off the panel
 
 class MakeupStripTest : public MakeupFixture {
 protected:
