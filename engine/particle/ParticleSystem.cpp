@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "base/Log.hpp"
+#include "base/Make.hpp"
 #include "particle/Plist.hpp"
 #include "platform/FileRead.hpp"
 #include "platform/FileSystem.hpp"
@@ -89,8 +90,7 @@ std::uint8_t toByte(float v) {
 ParticleSystem::ParticleSystem() : m_seed(++g_systemsMade), m_random(m_seed) {}
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
-    auto* system = new ParticleSystem();
-    system->autorelease();
+    auto* system = make<ParticleSystem>();
     system->m_plistFile = plistFile;
     if (auto config = loadConfig(plistFile)) {
         system->initWithConfig(*config);
@@ -104,8 +104,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, Texture* texture) {
-    auto* system = new ParticleSystem();
-    system->autorelease();
+    auto* system = make<ParticleSystem>();
     system->initWithConfig(config);
     system->setPosition(config.sourcePosition);
     system->setTexture(texture);

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "base/Make.hpp"
 #include "render/Sprite.hpp"
 
 namespace eng {
@@ -17,9 +18,7 @@ Animate::Animate(std::vector<std::string> frames, float delayPerFrame)
     : TimedAction(animationLength(frames, delayPerFrame)), m_frames(std::move(frames)), m_delay(delayPerFrame) {}
 
 Animate* Animate::create(std::vector<std::string> frames, float delayPerFrame) {
-    auto* a = new Animate(std::move(frames), delayPerFrame);
-    a->autorelease();
-    return a;
+    return make<Animate>(std::move(frames), delayPerFrame);
 }
 
 void Animate::start(Node* target) {

@@ -45,10 +45,7 @@ void Scheduler::fire(Timer& t, float dt) {
     if (t.once) t.target = nullptr;  // a one-shot is gone before its callback runs
     target->retain();
     (target->*sel)(dt);
-    if (target->refCount() == 1)
-        target->autorelease();
-    else
-        target->release();
+    target->releaseAtFrameEnd();
 }
 
 void Scheduler::step(float dt) {

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "base/Make.hpp"
 #include "input/TouchDispatcher.hpp"
 #include "render/Renderer.hpp"
 
@@ -25,9 +26,7 @@ ScrollView::ScrollView(Size viewSize, Node* container) {
 }
 
 ScrollView* ScrollView::create(Size viewSize, Node* container) {
-    auto* view = new ScrollView(viewSize, container);
-    view->autorelease();
-    return view;
+    return make<ScrollView>(viewSize, container);
 }
 
 void ScrollView::setContainer(Node* container) {

@@ -32,6 +32,8 @@ namespace eng {
 enum class ScrollDirection { Vertical, Horizontal };
 
 class ScrollView : public Layer {
+    friend class Making;
+
 public:
     // A scroll view of `viewSize`; a fresh empty container when `container` is null.
     static ScrollView* create(Size viewSize, Node* container = nullptr);
