@@ -2,6 +2,7 @@
 
 #include "action/ActionManager.hpp"
 #include "base/AutoreleasePool.hpp"
+#include "base/Time.hpp"
 #include "director/Transition.hpp"
 #include "director/View.hpp"
 #include "input/BackKeyDispatcher.hpp"
@@ -13,9 +14,6 @@
 #include "scheduler/Scheduler.hpp"
 
 namespace eng {
-namespace {
-constexpr double kSlack = 1e-6;  // seconds, as in the scheduler
-}
 
 Director& Director::instance() {
     static Director director;
@@ -110,7 +108,7 @@ void Director::switchTo(Scene* scene, Transition* transition) {
 void Director::advanceTransition(float dt) {
     if (!m_transition) return;
     m_transitionElapsed += dt;
-    if (m_transitionElapsed + kSlack < m_transition->duration()) return;
+    if (m_transitionElapsed + kTimeSlack < m_transition->duration()) return;
     if (m_outgoing) m_outgoing->cleanup();
     m_outgoing.reset();
     m_transition.reset();
@@ -180,7 +178,7 @@ void Director::reset(bool keepView) {
     BackKeyDispatcher::instance().clear();
     AutoreleasePool::instance().drain();
     m_stats = false;
-    m_interval = 1.0 / 60;
+    m_interval = kFrameSeconds;
     m_animating = true;
     m_drawingRebuilds = 0;
     m_frames = 0;

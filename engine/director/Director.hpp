@@ -21,6 +21,7 @@
 
 #include "base/Math.hpp"
 #include "base/Ref.hpp"
+#include "base/Time.hpp"
 #include "input/Touch.hpp"
 
 namespace eng {
@@ -113,7 +114,7 @@ private:
 
     View* m_view = nullptr;
     bool m_stats = false;
-    double m_interval = 1.0 / 60;
+    double m_interval = kFrameSeconds;
     bool m_animating = true;
     int m_drawingRebuilds = 0;
 

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <filesystem>
 #include <iterator>
+#include <numbers>
 
 #include "base/Log.hpp"
 #include "base/Make.hpp"
+#include "base/Time.hpp"
 #include "particle/Plist.hpp"
 #include "platform/FileRead.hpp"
 #include "platform/FileSystem.hpp"
@@ -19,8 +21,7 @@ namespace eng {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
-constexpr float kDegToRad = kPi / 180.0f;
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 // Systems made so far; each new one takes the next seed, so two systems from the same file
 // do not show the same pattern, yet a run of the game replays identically.
@@ -276,7 +277,7 @@ void ParticleSystem::update(float dt) {
             m_born = due;
         }
     }
-    if (!endless && m_elapsed >= duration - 1e-6) m_active = false;
+    if (!endless && m_elapsed >= duration - kTimeSlack) m_active = false;
 }
 
 Vec2 ParticleSystem::particlePositionInParent(const Particle& p) const {

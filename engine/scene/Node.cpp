@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <numbers>
 
 #include "action/ActionManager.hpp"
 #include "base/AutoreleasePool.hpp"
@@ -111,7 +112,7 @@ Affine Node::nodeToParentTransform() const {
     const Vec2 ap{m_anchor.x * m_contentSize.width, m_anchor.y * m_contentSize.height};
     float c = 1, s = 0;
     if (m_rotation != 0) {
-        const double rad = static_cast<double>(m_rotation) * 3.14159265358979323846 / 180.0;
+        const double rad = static_cast<double>(m_rotation) * std::numbers::pi / 180.0;
         c = static_cast<float>(std::cos(rad));
         s = static_cast<float>(std::sin(rad));
     }

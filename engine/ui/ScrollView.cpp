@@ -15,7 +15,7 @@ constexpr float kCoastStopSpeed = 5.0f;       // units per second: slower than t
 constexpr float kGlideRate = 12.0f;           // fraction of the remaining way per second
 constexpr float kGlideSnap = 0.5f;            // units: this close to the target snaps onto it
 constexpr float kBeyondEndFactor = 0.5f;      // drag speed beyond an end
-constexpr float kNominalFrame = 1.0f / 60;
+constexpr float kNominalFrame = static_cast<float>(kFrameSeconds);
 }  // namespace
 
 ScrollView::ScrollView(Size viewSize, Node* container) {

@@ -25,6 +25,7 @@
 // view can still be hit). Ownership: the scroll view owns its container through the tree.
 #pragma once
 
+#include "base/Time.hpp"
 #include "scene/Layer.hpp"
 
 namespace eng {
@@ -100,7 +101,7 @@ private:
     float m_dragRaw = 0;     // the finger's offset along the axis, before resistance
     float m_dragMoved = 0;   // units moved along the axis since the last update
     float m_velocity = 0;    // units per second along the axis
-    float m_lastDt = 1.0f / 60;
+    float m_lastDt = static_cast<float>(kFrameSeconds);
     Motion m_motion = Motion::None;
     Vec2 m_target;           // where a glide ends
     bool m_updating = false;
