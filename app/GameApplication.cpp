@@ -5,6 +5,7 @@
 #include "common/demoClass.hpp"
 #include "audio/Audio.hpp"
 #include "base/Time.hpp"
+#include "common/DesignSpace.hpp"
 #include "common/Globals.hpp"
 #include "common/MusicFlag.hpp"
 #include "director/Director.hpp"
@@ -16,8 +17,6 @@
 
 namespace lumesca {
 namespace {
-
-constexpr eng::Size kDesignSize{768, 1024};
 
 int chooseLanguageNumber() {
     const eng::SettingsStore& store = eng::SettingsStore::instance();

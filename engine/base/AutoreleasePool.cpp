@@ -19,7 +19,8 @@ void Ref::releaseAtFrameEnd() {
 }
 
 AutoreleasePool& AutoreleasePool::instance() {
-    static AutoreleasePool pool;
+    // Never destroyed, like every engine singleton (see base/Ref.hpp).
+    static AutoreleasePool& pool = *new AutoreleasePool();
     return pool;
 }
 

@@ -5,7 +5,8 @@
 namespace eng {
 
 View& View::shared() {
-    static View view;
+    // Never destroyed, like every engine singleton (see base/Ref.hpp).
+    static View& view = *new View();
     return view;
 }
 

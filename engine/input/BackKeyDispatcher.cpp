@@ -7,7 +7,8 @@
 namespace eng {
 
 BackKeyDispatcher& BackKeyDispatcher::instance() {
-    static BackKeyDispatcher dispatcher;
+    // Never destroyed, like every engine singleton (see base/Ref.hpp).
+    static BackKeyDispatcher& dispatcher = *new BackKeyDispatcher();
     return dispatcher;
 }
 

@@ -196,12 +196,13 @@ void TouchDispatcher::Impl::deliver(TouchPhase phase, const std::vector<TouchPoi
 }
 
 TouchDispatcher& TouchDispatcher::instance() {
-    static TouchDispatcher dispatcher;
+    // Never destroyed, like every engine singleton (see base/Ref.hpp).
+    static TouchDispatcher& dispatcher = *new TouchDispatcher();
     return dispatcher;
 }
 
 TouchDispatcher::Impl& TouchDispatcher::impl() const {
-    static Impl state;
+    static Impl& state = *new Impl();
     return state;
 }
 

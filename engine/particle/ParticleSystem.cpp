@@ -65,8 +65,14 @@ Texture* resolveTexture(const std::string& plistFile, const ParticleConfig& conf
                                  : textureNameFor(plistFile, config.textureFileName);
     if (Texture* found = cache.findTexture(name); found && !found->isPlaceholder()) return found;
     if (!config.textureImage.empty()) {
-        if (auto image = Image::decodePng(config.textureImage.data(), config.textureImage.size())) {
+        Image::PngError error = Image::PngError::unreadable;
+        if (auto image = Image::decodePng(config.textureImage.data(), config.textureImage.size(), &error)) {
             return cache.addTexture(name, std::move(*image));
+        }
+        if (error == Image::PngError::tooLarge) {
+            // Not cached: a picture file of that name may still load for others.
+            log("particle", "refusing the picture in \"" + plistFile + "\": over 4096 x 4096 pixels");
+            return Texture::createPlaceholder(name);
         }
         log("particle", "cannot decode the picture in \"" + plistFile + "\"");
         if (config.textureFileName.empty()) return nullptr;

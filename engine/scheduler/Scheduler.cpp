@@ -6,7 +6,8 @@
 
 namespace eng {
 Scheduler& Scheduler::instance() {
-    static Scheduler scheduler;
+    // Never destroyed, like every engine singleton (see base/Ref.hpp).
+    static Scheduler& scheduler = *new Scheduler();
     return scheduler;
 }
 

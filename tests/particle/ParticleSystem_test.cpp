@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ParticleFixtures.hpp"
 #include "platform/FileSystem.hpp"
@@ -14,6 +15,7 @@
 #include "render/Renderer.hpp"
 #include "render/TextureCache.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/PngFixtures.hpp"
 #include "support/TempDir.hpp"
 #include "support/Watchdog.hpp"
 
@@ -86,6 +88,25 @@ TEST_F(ParticleSystemTest, LoadsADescriptionFileWithItsEmbeddedPicture) {
     EXPECT_EQ(TextureCache::instance().findTexture("magic.png"), s->texture());
     EXPECT_EQ(ParticleSystem::create("magic.plist")->texture(), s->texture());
     EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(ParticleSystemTest, AnEmbeddedPictureOverThePixelCapShowsThePlaceholderWithOneLogLine) {
+    const std::string huge = testing::encodeBase64(testing::blackPng(16384, 16384));
+    for (const char* fileName : {"", "stars.png"}) {
+        SCOPED_TRACE(fileName);
+        clearLog();
+        TextureCache::instance().removeAll();
+        writeAsset("huge.plist", testing::emitterPlist({{"maxParticles", 4}, {"particleLifespan", 1}},
+                                                       std::string("<key>textureFileName</key><string>") + fileName +
+                                                           "</string><key>textureImageData</key><string>" + huge +
+                                                           "</string>"));
+        ParticleSystem* s = ParticleSystem::create("huge.plist");
+        ASSERT_TRUE(s->texture());
+        EXPECT_TRUE(s->texture()->isPlaceholder());
+        EXPECT_TRUE(s->isActive());
+        EXPECT_EQ(logLines(),
+                  std::vector<std::string>{"particle: refusing the picture in \"huge.plist\": over 4096 x 4096 pixels"});
+    }
 }
 
 TEST_F(ParticleSystemTest, AMissingOrBrokenFileGivesAnEmptyLiveNodeAndOneLogLine) {
