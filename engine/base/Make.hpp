@@ -8,6 +8,7 @@
 //
 // A class that keeps its constructors (or its `init`) from everyone else, so that nothing makes
 // one without the pool, names `friend class eng::Making;`: then `make` alone may call them.
+// (Befriending `make` itself works too.)
 #pragma once
 
 #include <utility>
@@ -37,16 +38,29 @@ class Making {
 
 template <class T, class... Args>
 T* make(Args&&... args) {
-    if constexpr (Making::hasInit<T, Args...>) {
-        T* made = Making::construct<T>();
-        if (!Making::init(*made, std::forward<Args>(args)...)) {
+    // A class may befriend `make` itself rather than Making: then it is built right here.
+    auto build = [](auto&&... a) -> T* {
+        if constexpr (requires { new T(std::forward<decltype(a)>(a)...); })
+            return new T(std::forward<decltype(a)>(a)...);
+        else
+            return Making::construct<T>(std::forward<decltype(a)>(a)...);
+    };
+    constexpr bool initHere = requires(T& t) { t.init(std::forward<Args>(args)...); };
+    if constexpr (initHere || Making::hasInit<T, Args...>) {
+        T* made = build();
+        bool ok = false;
+        if constexpr (initHere)
+            ok = made->init(std::forward<Args>(args)...);
+        else
+            ok = Making::init(*made, std::forward<Args>(args)...);
+        if (!ok) {
             made->release();
             return nullptr;
         }
         made->autorelease();
         return made;
     } else {
-        T* made = Making::construct<T>(std::forward<Args>(args)...);
+        T* made = build(std::forward<Args>(args)...);
         made->autorelease();
         return made;
     }
