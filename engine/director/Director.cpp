@@ -1,5 +1,8 @@
 #include "director/Director.hpp"
 
+#include <cassert>
+#include <cmath>
+
 #include "action/ActionManager.hpp"
 #include "base/AutoreleasePool.hpp"
 #include "base/Time.hpp"
@@ -47,6 +50,7 @@ float Director::transitionProgress() const {
 // ---- scenes
 
 void Director::runWithScene(Scene* scene) {
+    assert(scene && "runWithScene: null scene");
     if (!scene) return;
     // "Now" overrides everything in flight: a transition ends at once and nothing asked for
     // earlier replaces this scene later.
@@ -62,12 +66,14 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
+    assert(scene && "replaceScene: null scene");
     if (!scene) return;
     m_nextTransition.reset();
     m_nextScene = scene;
 }
 
 void Director::replaceScene(Transition* transition) {
+    assert(transition && transition->scene() && "replaceScene: null transition or a transition to no scene");
     if (!transition || !transition->scene()) return;
     m_nextScene.reset();
     m_nextTransition = transition;
@@ -153,6 +159,9 @@ void Director::deliverInput() {
 // ---- time
 
 void Director::step(float dt) {
+    // One NaN would poison every clock, action and timer it reached, for good.
+    assert(std::isfinite(dt) && "step: dt must be finite");
+    if (!std::isfinite(dt)) return;
     if (!m_animating) return;
     if (dt < 0) dt = 0;
     advanceClock(dt);  // the calendar and the music move with the frames, never on their own

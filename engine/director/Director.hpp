@@ -70,6 +70,8 @@ public:
     // Asks for the switch at the end of the current (or next) step.
     void replaceScene(Scene* scene);
     void replaceScene(Transition* transition);
+    // A null scene (or a transition to none) is a caller's mistake: it asserts, and without
+    // assertions it is ignored.
     Scene* runningScene() const { return m_running.get(); }
     // The scene (or transition) waiting to be applied, if any.
     bool hasPendingScene() const { return m_nextScene || m_nextTransition; }
@@ -90,6 +92,8 @@ public:
     void queueBackKey();
 
     // ---- time
+    // dt in seconds; a negative dt steps 0. A NaN or infinite dt is a caller's mistake: it
+    // asserts, and without assertions the step does nothing.
     void step(float dt);
     std::uint64_t frameCount() const { return m_frames; }
     // Seconds stepped while animating.

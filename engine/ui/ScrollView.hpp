@@ -11,8 +11,9 @@
 // alone. On that axis the offset rests in [view - content, 0]. When the content is smaller
 // than the view it rests at the start of the content: top-aligned (view - content) for a
 // vertical view, left-aligned (0) for a horizontal one. A drag follows the finger (at half
-// speed beyond the ends); after release the content coasts, slowing down each frame, and stops
-// at an end; a release beyond an end glides back inside. All of it is stepped by update(dt).
+// speed beyond the ends); after release the content coasts, slowing down, and stops at an end;
+// a release beyond an end glides back inside. All of it is stepped by update(dt), and the
+// coast and the glide cover the same way in the same time at any frame rate.
 // An offset set by the caller is taken as given (not clamped); the next release settles it.
 // The offset survives hiding and showing.
 //
