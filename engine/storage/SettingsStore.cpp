@@ -3,17 +3,14 @@
 #include "base/Log.hpp"
 #include "platform/FileRead.hpp"
 #include "platform/FileSystem.hpp"
+#include "platform/FileWrite.hpp"
 
 #include <array>
 #include <cassert>
-#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <iterator>
-#include <unistd.h>
 
 namespace eng {
 namespace {
@@ -166,34 +163,14 @@ std::variant<std::map<std::string, SettingsStore::Value, std::less<>>, std::stri
     }
 }
 
-bool writeAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// Writes `data` to `target` through a temporary file and a rename. Returns the error text,
+// Writes `data` to `target`, creating its folder when missing. Returns the error text,
 // empty on success.
 std::string writeAtomically(const std::filesystem::path& target, std::string_view data) {
     std::error_code ec;
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    const std::filesystem::path temp = target.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return std::strerror(errno);
-    // fsync before the rename: otherwise a power cut can leave the new name on empty data.
-    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(temp.c_str(), target.c_str()) == 0) return {};
-    const std::string reason = std::strerror(ok ? errno : savedErrno);
-    ::unlink(temp.c_str());
-    return reason;
+    std::string reason;
+    if (!writeWholeFile(target, data, &reason)) return reason;
+    return {};
 }
 
 }  // namespace

@@ -76,7 +76,23 @@ TEST_F(SettingsStoreTest, OnlyFlushedValuesSurviveARelaunch) {
     EXPECT_EQ(m_store.getString("with space\nand newline"), "end 3 00000000\n");
     EXPECT_FALSE(m_store.contains("unflushed"));
     EXPECT_EQ(m_store.entries().size(), 5u);
-    EXPECT_FALSE(std::filesystem::exists(file().string() + ".tmp"));
+    // No temporary is left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.path()), std::filesystem::directory_iterator()), 1);
+}
+
+// A link planted where the flush's temporary file used to be called leads nowhere: the flush
+// writes a file of its own and the link's destination keeps its bytes.
+TEST_F(SettingsStoreTest, AFlushNeverWritesThroughALinkPlantedBesideTheFile) {
+    testing::TempDir elsewhere;
+    const std::filesystem::path victim = elsewhere.path() / "victim";
+    std::ofstream(victim) << "precious";
+    std::filesystem::create_symlink(victim, file().string() + ".tmp");
+    fillAndFlush();
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "precious");
+    EXPECT_FALSE(std::filesystem::is_symlink(file()));
+    m_store.open(m_dir.path());
+    EXPECT_EQ(m_store.getInt("FirstHour"), 126);
 }
 
 TEST_F(SettingsStoreTest, AFileCutShortAnywhereLoadsEmptyWithOneLineAndIsReplacedOnFlush) {
