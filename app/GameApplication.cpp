@@ -2,7 +2,9 @@
 
 #include "common/HostCalls.hpp"
 #include "common/SettingsKeys.hpp"
+#include "app/ScreenRegistry.hpp"
 #include "app/StartUpTables.hpp"
+#include "common/ScreenChange.hpp"
 #include "common/demoClass.hpp"
 #include "audio/Audio.hpp"
 #include "common/Globals.hpp"
@@ -43,6 +45,7 @@ void recordFirstLaunch() {
 }  // namespace
 
 bool GameApplication::didFinishLaunching() {
+    InstallScreenFinder(&findScreenFactory);
     eng::Director& director = eng::Director::instance();
     director.setView(&eng::View::shared());
     eng::View& view = *director.view();

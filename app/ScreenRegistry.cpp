@@ -32,4 +32,9 @@ const ScreenEntry* findScreen(std::string_view className) {
     return nullptr;
 }
 
+eng::Scene* (*findScreenFactory(std::string_view className))() {
+    const ScreenEntry* entry = findScreen(className);
+    return entry ? entry->scene : nullptr;
+}
+
 }  // namespace lumesca

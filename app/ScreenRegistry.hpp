@@ -20,5 +20,8 @@ struct ScreenEntry {
 std::span<const ScreenEntry> screens();
 // The screen of that exact class name, or nullptr.
 const ScreenEntry* findScreen(std::string_view className);
+// The same as a bare factory (null for an unknown name): the lookup that start-up installs
+// for ShowScreenNamed.
+eng::Scene* (*findScreenFactory(std::string_view className))();
 
 }  // namespace lumesca

@@ -8,10 +8,10 @@
 
 namespace lumesca {
 
-eng::Action* PressPulse(eng::Node* button, double peak) {
+eng::Action* PressPulse(eng::Node* button, double peak, float seconds, double rest) {
     assert(button && "PressPulse needs a button");
-    auto* up = eng::ScaleTo::create(0.1f, Times(peak, DesignScale()));
-    auto* back = eng::ScaleTo::create(0.1f, DesignScale());
+    auto* up = eng::ScaleTo::create(seconds, Times(peak, DesignScale()));
+    auto* back = eng::ScaleTo::create(seconds, Times(rest, DesignScale()));
     return button->runAction(eng::Sequence::create(up, back));
 }
 

@@ -11,8 +11,10 @@ class Node;
 namespace lumesca {
 
 // Runs the press pulse on `button` and returns it. `peak` is 1.1 for most buttons, 1.05 for
-// the level choice's two large ones; the product is taken in double precision.
-eng::Action* PressPulse(eng::Node* button, double peak = 1.1);
+// the level choice's two large ones; the product is taken in double precision. Other pulses
+// (the salon's page buttons) give their own length of each half, in seconds, and the rest
+// factor they come back to.
+eng::Action* PressPulse(eng::Node* button, double peak = 1.1, float seconds = 0.1f, double rest = 1);
 // Runs the idle call on `button` and returns it: `rest` seconds, then two press pulses up to
 // `peak`, round and round. `peak` is 1.1 on the title, 1.01 for the level buttons.
 eng::Action* IdlePulse(eng::Node* button, float rest, double peak = 1.1);

@@ -5,6 +5,22 @@
 #include "director/Transition.hpp"
 
 namespace lumesca {
+namespace {
+
+ScreenFinder g_finder = nullptr;
+
+}  // namespace
+
+void InstallScreenFinder(ScreenFinder finder) { g_finder = finder; }
+
+bool ShowScreenNamed(const char* className, ScreenChange how, float seconds) {
+    const ScreenFactory factory = g_finder ? g_finder(className) : nullptr;
+    if (!factory) {
+        eng::logf("screens", "no screen named %s is known; staying", className);
+        return false;
+    }
+    return ReplaceScreen(factory(), className, how, seconds);
+}
 
 bool ReplaceScreen(eng::Scene* built, const char* className, ScreenChange how, float seconds) {
     eng::Director& director = eng::Director::instance();

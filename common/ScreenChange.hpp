@@ -9,6 +9,8 @@
 // Nothing here owns anything beyond the moment of the call; the director retains what runs.
 #pragma once
 
+#include <string_view>
+
 #include "scene/Scene.hpp"
 
 namespace lumesca {
@@ -24,6 +26,16 @@ enum class ScreenChange {
 // no screen layer (its construction failed) or is null.
 [[nodiscard]] bool ReplaceScreen(eng::Scene* built, const char* className, ScreenChange how = ScreenChange::Plain,
                                  float seconds = 0);
+
+// A screen's factory, and the lookup of one by the screen's class name. The game's composition
+// root (app/) installs the lookup at start-up, so that a play scene can lead back to a front
+// screen without knowing that screen's class.
+using ScreenFactory = eng::Scene* (*)();
+using ScreenFinder = ScreenFactory (*)(std::string_view className);
+void InstallScreenFinder(ScreenFinder finder);
+// Builds the screen of that class name and replaces the running scene with it, as
+// ReplaceScreen does. false, logged, when no lookup is installed or it knows no such screen.
+[[nodiscard]] bool ShowScreenNamed(const char* className, ScreenChange how = ScreenChange::Plain, float seconds = 0);
 
 // The same for a screen class: builds T::scene() and replaces the running scene with it.
 template <class T>

@@ -38,6 +38,21 @@ TEST_F(ScreenChangeTest, AScreenThatFailedToBuildIsNotRunAndTheFailureIsLoggedOn
     EXPECT_EQ(lines, 1);
 }
 
+TEST_F(ScreenChangeTest, AScreenNamedByTheStartedGameRunsAndAnUnknownNameIsRefusedOnce) {
+    launch();
+    frames(1);
+    eng::Scene* title = eng::Director::instance().runningScene();
+    EXPECT_FALSE(ShowScreenNamed("No_Such_Screen"));
+    frames(2);
+    EXPECT_EQ(eng::Director::instance().runningScene(), title);
+    int lines = 0;
+    for (const std::string& line : logLines())
+        if (line == "screens: no screen named No_Such_Screen is known; staying") ++lines;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(ShowScreenNamed("Level_Screen"));
+    EXPECT_TRUE(waitFor("Level_Screen", 2));
+}
+
 struct ChangeCase {
     ScreenChange how;
     bool transition;
