@@ -1,10 +1,7 @@
 #include "app/GameApplication.hpp"
 
-#include "common/HostCalls.hpp"
 #include "common/SettingsKeys.hpp"
-#include "app/ScreenRegistry.hpp"
 #include "app/StartUpTables.hpp"
-#include "common/ScreenChange.hpp"
 #include "common/demoClass.hpp"
 #include "audio/Audio.hpp"
 #include "common/Globals.hpp"
@@ -45,7 +42,6 @@ void recordFirstLaunch() {
 }  // namespace
 
 bool GameApplication::didFinishLaunching() {
-    InstallScreenFinder(&findScreenFactory);
     eng::Director& director = eng::Director::instance();
     director.setView(&eng::View::shared());
     eng::View& view = *director.view();
@@ -89,9 +85,5 @@ void GameApplication::willEnterForeground() {
     // Sound turned off in the game stays off, paused at volume 0.
     if (music == 1) ApplyMusicFlag();
 }
-
-void GameApplication::openURL(std::string_view url) { callHost(host::openURL, {url}); }
-
-void GameApplication::ShowFullScreenAd() { callHost(host::displayInterstitial); }
 
 }  // namespace lumesca

@@ -1,26 +1,11 @@
 #include "common/ScreenChange.hpp"
 
 #include "base/Log.hpp"
+#include "common/ScreenRegistry.hpp"
 #include "director/Director.hpp"
 #include "director/Transition.hpp"
 
 namespace lumesca {
-namespace {
-
-ScreenFinder g_finder = nullptr;
-
-}  // namespace
-
-void InstallScreenFinder(ScreenFinder finder) { g_finder = finder; }
-
-bool ShowScreenNamed(const char* className, ScreenChange how, float seconds) {
-    const ScreenFactory factory = g_finder ? g_finder(className) : nullptr;
-    if (!factory) {
-        eng::logf("screens", "no screen named %s is known; staying", className);
-        return false;
-    }
-    return ReplaceScreen(factory(), className, how, seconds);
-}
 
 bool ReplaceScreen(eng::Scene* built, const char* className, ScreenChange how, float seconds) {
     eng::Director& director = eng::Director::instance();
@@ -35,6 +20,11 @@ bool ReplaceScreen(eng::Scene* built, const char* className, ScreenChange how, f
         case ScreenChange::CrossFade: director.replaceScene(eng::Transition::crossFade(seconds, built)); break;
     }
     return true;
+}
+
+bool ShowScreenNamed(const char* className, ScreenChange how, float seconds) {
+    const ScreenEntry* screen = findScreen(className);
+    return ReplaceScreen(screen ? screen->scene() : nullptr, className, how, seconds);
 }
 
 }  // namespace lumesca

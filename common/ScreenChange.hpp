@@ -9,8 +9,6 @@
 // Nothing here owns anything beyond the moment of the call; the director retains what runs.
 #pragma once
 
-#include <string_view>
-
 #include "scene/Scene.hpp"
 
 namespace lumesca {
@@ -27,20 +25,15 @@ enum class ScreenChange {
 [[nodiscard]] bool ReplaceScreen(eng::Scene* built, const char* className, ScreenChange how = ScreenChange::Plain,
                                  float seconds = 0);
 
-// A screen's factory, and the lookup of one by the screen's class name. The game's composition
-// root (app/) installs the lookup at start-up, so that a play scene can lead back to a front
-// screen without knowing that screen's class.
-using ScreenFactory = eng::Scene* (*)();
-using ScreenFinder = ScreenFactory (*)(std::string_view className);
-void InstallScreenFinder(ScreenFinder finder);
-// Builds the screen of that class name and replaces the running scene with it, as
-// ReplaceScreen does. false, logged, when no lookup is installed or it knows no such screen.
-[[nodiscard]] bool ShowScreenNamed(const char* className, ScreenChange how = ScreenChange::Plain, float seconds = 0);
-
 // The same for a screen class: builds T::scene() and replaces the running scene with it.
 template <class T>
 [[nodiscard]] bool ShowScreen(ScreenChange how = ScreenChange::Plain, float seconds = 0) {
     return ReplaceScreen(T::scene(), T::kClassName, how, seconds);
 }
+
+// The same for a screen that the caller knows only by its class name, through the screen
+// registry (common/ScreenRegistry.hpp): how a layer below the screens opens one. false, logged,
+// when no such screen is installed, as for one that could not be built.
+[[nodiscard]] bool ShowScreenNamed(const char* className, ScreenChange how = ScreenChange::Plain, float seconds = 0);
 
 }  // namespace lumesca

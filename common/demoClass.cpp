@@ -1,6 +1,5 @@
 #include "common/demoClass.hpp"
 
-#include "app/GameApplication.hpp"
 #include "common/HostCalls.hpp"
 #include "common/SettingsKeys.hpp"
 #include "storage/SettingsStore.hpp"
@@ -11,7 +10,9 @@ namespace lumesca {
 // for it there.
 void demoClass::Open_Share_Sheet() { callHost(host::saveImage, {"Image_Save.png"}); }
 
-void demoClass::ShowFullScreenAd() { GameApplication::ShowFullScreenAd(); }
+void demoClass::ShowFullScreenAd() { callHost(host::displayInterstitial); }
+
+void demoClass::openURL(std::string_view url) { callHost(host::openURL, {url}); }
 
 void demoClass::ShowAdColonyAd() { callHost(host::showAdColonyVideoAd); }
 

@@ -13,6 +13,7 @@
 #include "common/Globals.hpp"
 #include "common/Random.hpp"
 #include "common/ScreenChange.hpp"
+#include "common/ScreenRegistry.hpp"
 #include "director/Director.hpp"
 #include "particle/ParticleSystem.hpp"
 #include "platform/Format.hpp"
@@ -305,7 +306,7 @@ void HairSalon::startSalon() {
 void HairSalon::backKeyPressed() {
     eng::Audio::instance().stopAllEffects();
     // A failure is logged on the way; staying in the salon is all that is left then.
-    static_cast<void>(ShowScreenNamed("Level_Screen"));
+    static_cast<void>(ShowScreenNamed(screen_names::kLevelChoice));
 }
 
 // ---- timers --------------------------------------------------------------------------------

@@ -3,7 +3,6 @@
 #include <ctime>
 
 #include "action/Actions.hpp"
-#include "app/GameApplication.hpp"
 #include "common/HostCalls.hpp"
 #include "common/SettingsKeys.hpp"
 #include "common/demoClass.hpp"
@@ -145,7 +144,7 @@ void HelloWorld::ChekPromotion(float /*dt*/) {}
 void HelloWorld::MultiLanguage_Action() {}
 
 // Nothing calls it: the way to the publisher's other apps in the store.
-void HelloWorld::more_method() { GameApplication::openURL(kPublisherApps); }
+void HelloWorld::more_method() { demoClass::openURL(kPublisherApps); }
 
 void HelloWorld::Tap_Tittle() {
     eng::Audio::instance().playEffect(kClick);

@@ -6,13 +6,13 @@
 #include "base/Log.hpp"
 #include "common/DesignSpace.hpp"
 #include "common/Globals.hpp"
+#include "common/ScreenChange.hpp"
+#include "common/ScreenRegistry.hpp"
 #include "common/TouchPoint.hpp"
 #include "director/Director.hpp"
 #include "render/RenderTarget.hpp"
 #include "render/Sprite.hpp"
 #include "render/TextureCache.hpp"
-#include "screens/Level_Screen.hpp"
-#include "common/ScreenChange.hpp"
 #include "ui/Menu.hpp"
 #include "ui/MenuItemImage.hpp"
 #include "widgets/DrawerLayout.hpp"
@@ -194,7 +194,7 @@ void SettingPannel::pressMenu() {
 
 void SettingPannel::back_scene_replace_level(float /*dt*/) {
     unscheduleAll();
-    if (!ReplaceScreen(Level_Screen::scene(), Level_Screen::kClassName, ScreenChange::CrossFade, kLeaveFadeSeconds)) {
+    if (!ShowScreenNamed(screen_names::kLevelChoice, ScreenChange::CrossFade, kLeaveFadeSeconds)) {
         // Still here: the drawer must answer again, or the player has no way out but the key.
         setTouchEnabled(true);
     }

@@ -34,7 +34,7 @@ public:
     static Director& instance();
 
     // ---- view
-    void setView(View* view) { m_view = view; }
+    void setView(View* view);
     View* view() const { return m_view; }
     bool hasView() const { return m_view != nullptr; }
     // The frame size before a design resolution is set, the design size after; the shared
@@ -42,6 +42,9 @@ public:
     Size windowSize() const;
     // View pixels (origin top left) to design units (origin bottom left).
     Vec2 viewToDesign(Vec2 pixels) const;
+    // A view tells of each change of its sizes; when it is the one shown, the window size
+    // that new layers and scenes take (scene/WindowSize.hpp) follows.
+    void viewChanged(const View& view);
 
     void setStatsDisplay(bool on) { m_stats = on; }
     bool isStatsDisplayed() const { return m_stats; }
@@ -106,6 +109,7 @@ private:
     void advanceTransition(float dt);
     void applyPendingScene();
     void switchTo(Scene* scene, Transition* transition);
+    const View& shownView() const;
 
     View* m_view = nullptr;
     bool m_stats = false;
