@@ -4,6 +4,7 @@
 #include "app/StartUpTables.hpp"
 #include "common/demoClass.hpp"
 #include "audio/Audio.hpp"
+#include "common/DesignSpace.hpp"
 #include "common/Globals.hpp"
 #include "common/MusicFlag.hpp"
 #include "director/Director.hpp"
@@ -15,8 +16,6 @@
 
 namespace lumesca {
 namespace {
-
-constexpr eng::Size kDesignSize{768, 1024};
 
 int chooseLanguageNumber() {
     const eng::SettingsStore& store = eng::SettingsStore::instance();
