@@ -6,6 +6,7 @@
 #include "common/AssetNames.hpp"
 #include "common/DesignSpace.hpp"
 #include "common/Globals.hpp"
+#include "common/PressPulse.hpp"
 #include "common/ScreenChange.hpp"
 #include "common/ScreenRegistry.hpp"
 #include "common/TouchPoint.hpp"
@@ -128,10 +129,7 @@ void SettingPannel::AfterComletePhase() {
         drawerOpen = true;
     }
     // Started after the spin, so its scale wins while the turn and the move go on.
-    const float ds = DesignScale();
-    menuButton->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::ScaleTo::create(kInvitePulseStep, Times(kInvitePulseLow, ds)),
-                              eng::ScaleTo::create(kInvitePulseStep, Times(kInvitePulseHigh, ds)))));
+    PressPulse(menuButton, Pulse{kInvitePulseStep, kInvitePulseLow, kInvitePulseHigh, true});
 }
 
 void SettingPannel::tabtool() {

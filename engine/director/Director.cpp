@@ -122,14 +122,23 @@ void Director::advanceTransition(float dt) {
 
 void Director::queueTouches(TouchPhase phase, std::vector<TouchPoint> points) {
     if (points.empty()) return;
+    std::lock_guard lock(m_inputMutex);
     m_input.push_back({false, phase, std::move(points)});
 }
 
-void Director::queueBackKey() { m_input.push_back({true, TouchPhase::Began, {}}); }
+void Director::queueBackKey() {
+    std::lock_guard lock(m_inputMutex);
+    m_input.push_back({true, TouchPhase::Began, {}});
+}
 
 void Director::deliverInput() {
     std::vector<QueuedInput> input;
-    input.swap(m_input);
+    {
+        // Only the hand-over is locked: the handlers run unlocked, so they may queue input
+        // themselves and a host thread is never kept waiting for a frame.
+        std::lock_guard lock(m_inputMutex);
+        input.swap(m_input);
+    }
     for (QueuedInput& in : input) {
         if (m_transition) continue;  // nothing is dispatched while a transition runs
         if (in.backKey) {
@@ -172,7 +181,10 @@ void Director::reset(bool keepView) {
     m_nextTransition.reset();
     m_transition.reset();
     m_transitionElapsed = 0;
-    m_input.clear();
+    {
+        std::lock_guard lock(m_inputMutex);
+        m_input.clear();
+    }
     m_sceneObserver = nullptr;
     m_stepObserver = nullptr;
     ActionManager::instance().clear();

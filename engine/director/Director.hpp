@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "base/Math.hpp"
@@ -81,7 +82,9 @@ public:
     using SceneObserver = std::function<void(Scene* scene, const Transition* transition)>;
     void setSceneObserver(SceneObserver observer) { m_sceneObserver = std::move(observer); }
 
-    // ---- input from the host, delivered at the start of the next step
+    // ---- input from the host, delivered at the start of the next step, on the stepping thread.
+    // These two may be called from any thread (a host's UI thread delivers touches while its
+    // render thread steps).
     void queueTouches(TouchPhase phase, std::vector<TouchPoint> points);
     void queueBackKey();
 
@@ -126,7 +129,8 @@ private:
     SceneObserver m_sceneObserver;
     StepObserver m_stepObserver;
 
-    std::vector<QueuedInput> m_input;
+    std::mutex m_inputMutex;
+    std::vector<QueuedInput> m_input;  // guarded by m_inputMutex
     std::uint64_t m_frames = 0;
     double m_elapsed = 0;
 };

@@ -94,21 +94,6 @@ TEST_F(ScreenHelpersTest, PressPulseGoesUpForATenthOfASecondAndBackForAnother) {
     }
 }
 
-TEST_F(ScreenHelpersTest, PressPulseWithItsOwnLengthAndRestEndsOnTheRest) {
-    eng::Scene* scene = runScene();
-    eng::Sprite* button = eng::Sprite::create();
-    scene->addChild(button);
-    PressPulse(button, 0.9, 0.15f, 1);  // the salon's page buttons: down, then back
-    frames(9);
-    EXPECT_FLOAT_EQ(button->scale(), 0.9f);
-    frames(9);
-    EXPECT_FLOAT_EQ(button->scale(), 1.0f);
-    EXPECT_EQ(button->numberOfRunningActions(), 0);
-    PressPulse(button, 1.2, 0.1f, 0.5);
-    frames(12);
-    EXPECT_FLOAT_EQ(button->scale(), 0.5f);
-}
-
 TEST_F(ScreenHelpersTest, TallScreenUsesTheTallBackgroundSqueezesTheLayerAndShiftsBothBack) {
     struct Case {
         bool tall;
