@@ -9,8 +9,10 @@ set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
 set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
 set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
 
+# The emulator is reached through a small script that lets a test program start itself again;
+# configuring fails at once when qemu is missing.
 find_program(LUMESCA_QEMU_AARCH64 NAMES qemu-aarch64 qemu-aarch64-static REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${LUMESCA_QEMU_AARCH64})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/aarch64-run.sh)
 
 # Headers and libraries come from the arm64 side only (/usr/lib/aarch64-linux-gnu and the
 # cross compiler's own folder); programs run at build time are the build machine's.
