@@ -1,6 +1,7 @@
 #include "app/Entry.hpp"
 
 #include "app/GameApplication.hpp"
+#include "app/GameScreens.hpp"
 #include "common/SettingsKeys.hpp"
 #include "director/Director.hpp"
 #include "director/View.hpp"
@@ -36,6 +37,7 @@ void nativeInit(int width, int height) {
     eng::Director& director = eng::Director::instance();
     const eng::Size surface{static_cast<float>(width), static_cast<float>(height)};
     if (!director.hasView()) {
+        installGameScreens();
         eng::View::shared().setFrameSize(surface);
         // One application for the process. A host that starts the engine afresh (the
         // stand-in's restart, a test) finds it already there and runs it again.

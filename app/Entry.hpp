@@ -1,7 +1,8 @@
 // The library's entry points as plain functions. The exported JNI functions (JniEntry.cpp) are
 // thin wrappers around these, and the host stand-in calls them directly, so both hosts drive
-// exactly the same code. All but onLoad and the four bridge callbacks run on the engine's
-// thread.
+// exactly the same code. onLoad, the touch and back-key entries and the four bridge
+// callbacks may come on any thread (input is queued and handled on the next frame, on the
+// engine's thread); the others run on the engine's thread.
 #pragma once
 
 #include <vector>

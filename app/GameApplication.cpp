@@ -1,10 +1,10 @@
 #include "app/GameApplication.hpp"
 
-#include "common/HostCalls.hpp"
 #include "common/SettingsKeys.hpp"
 #include "app/StartUpTables.hpp"
 #include "common/demoClass.hpp"
 #include "audio/Audio.hpp"
+#include "common/DesignSpace.hpp"
 #include "common/Globals.hpp"
 #include "common/MusicFlag.hpp"
 #include "director/Director.hpp"
@@ -16,8 +16,6 @@
 
 namespace lumesca {
 namespace {
-
-constexpr eng::Size kDesignSize{768, 1024};
 
 int chooseLanguageNumber() {
     const eng::SettingsStore& store = eng::SettingsStore::instance();
@@ -86,9 +84,5 @@ void GameApplication::willEnterForeground() {
     // Sound turned off in the game stays off, paused at volume 0.
     if (music == 1) ApplyMusicFlag();
 }
-
-void GameApplication::openURL(std::string_view url) { callHost(host::openURL, {url}); }
-
-void GameApplication::ShowFullScreenAd() { callHost(host::displayInterstitial); }
 
 }  // namespace lumesca

@@ -4,6 +4,8 @@
 // autoreleased; whoever adds them to the tree owns them.
 #pragma once
 
+#include "common/DesignSpace.hpp"
+
 namespace eng {
 class ParticleSystem;
 class Sprite;
@@ -13,6 +15,7 @@ namespace lumesca {
 
 // A new sprite of `picture` at DesignPoint(x, y), stretched DesignScaleX by DesignScaleY.
 eng::Sprite* DesignSprite(const char* picture, float x, float y);
+inline eng::Sprite* DesignSprite(const char* picture, DesignXY at) { return DesignSprite(picture, at.x, at.y); }
 // A new particle system read from `plist`, stretched DesignScaleX by DesignScaleY; the caller
 // places it.
 eng::ParticleSystem* DesignParticle(const char* plist);

@@ -6,12 +6,12 @@ namespace lumesca {
 
 float DesignScaleX() {
     const eng::Size w = eng::Director::instance().windowSize();
-    return w.width / (w.width < w.height ? 768.0f : 1024.0f);
+    return w.width / (w.width < w.height ? kDesignWidth : kDesignHeight);
 }
 
 float DesignScaleY() {
     const eng::Size w = eng::Director::instance().windowSize();
-    return w.height / (w.width > w.height ? 768.0f : 1024.0f);
+    return w.height / (w.width > w.height ? kDesignWidth : kDesignHeight);
 }
 
 float DesignScale() { return (DesignScaleX() + DesignScaleY()) / 2; }

@@ -12,6 +12,20 @@
 
 namespace lumesca {
 
+// The design space: portrait, its short side across. Every layout of the game is written in it.
+inline constexpr float kDesignWidth = 768;
+inline constexpr float kDesignHeight = 1024;
+inline constexpr eng::Size kDesignSize{kDesignWidth, kDesignHeight};
+
+// A point in design units, as the layout tables write them (converted with DesignPoint).
+struct DesignXY {
+    float x;
+    float y;
+};
+
+// The middle of the design space, where full-screen pictures and effects are centred.
+inline constexpr DesignXY kDesignCentre{kDesignWidth / 2, kDesignHeight / 2};
+
 // W / 768 when W < H, else W / 1024.
 float DesignScaleX();
 // H / 768 when W > H, else H / 1024.
@@ -20,6 +34,7 @@ float DesignScaleY();
 float DesignScale();
 // (x * DesignScaleX, y * DesignScaleY) for a position in design units.
 eng::Vec2 DesignPoint(float x, float y);
+inline eng::Vec2 DesignPoint(DesignXY p) { return DesignPoint(p.x, p.y); }
 // factor x scale, multiplied in double precision and rounded to float once: how every
 // "1.1 x DesignScale" of the game is taken.
 float Times(double factor, float scale);

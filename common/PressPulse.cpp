@@ -8,12 +8,17 @@
 
 namespace lumesca {
 
-eng::Action* PressPulse(eng::Node* button, double peak) {
-    assert(button && "PressPulse needs a button");
-    auto* up = eng::ScaleTo::create(0.1f, Times(peak, DesignScale()));
-    auto* back = eng::ScaleTo::create(0.1f, DesignScale());
-    return button->runAction(eng::Sequence::create(up, back));
+eng::Action* PressPulse(eng::Node* node, const Pulse& pulse) {
+    assert(node && "PressPulse needs a node");
+    assert(pulse.seconds > 0 && "a pulse takes time");
+    const float ds = DesignScale();
+    auto* steps = eng::Sequence::create(eng::ScaleTo::create(pulse.seconds, Times(pulse.peak, ds)),
+                                        eng::ScaleTo::create(pulse.seconds, Times(pulse.rest, ds)));
+    if (pulse.forever) return node->runAction(eng::RepeatForever::create(steps));
+    return node->runAction(steps);
 }
+
+eng::Action* PressPulse(eng::Node* button, double peak) { return PressPulse(button, Pulse{0.1f, peak, 1.0, false}); }
 
 eng::Action* IdlePulse(eng::Node* button, float rest, double peak) {
     assert(button && "IdlePulse needs a button");

@@ -1,6 +1,9 @@
-// The pulses of the front screens' buttons. A press: 0.1 s up to `peak` times DesignScale,
-// then 0.1 s back to DesignScale. The idle call: after a rest, two such pulses, for ever.
-// A press runs beside any idle call the button already has; the node's action list owns both.
+// The game's scale pulses. Every pulse is two scale steps of the same length, up (or down) to
+// a peak and back to a rest, both factors of DesignScale, run once or round and round: the
+// front screens' press (0.1 s, 1.1, 1), a makeup thumbnail's tap (0.2 s, its own peak and
+// rest), the drawer's endless invitation (0.3 s, 0.8, 1.1). The idle call of the front screens:
+// after a rest, two presses, for ever. A pulse runs beside whatever the node already runs;
+// the node's action list owns it.
 #pragma once
 
 namespace eng {
@@ -10,8 +13,18 @@ class Node;
 
 namespace lumesca {
 
-// Runs the press pulse on `button` and returns it. `peak` is 1.1 for most buttons, 1.05 for
-// the level choice's two large ones; the product is taken in double precision.
+struct Pulse {
+    float seconds;  // each of the two steps, > 0
+    double peak;    // factor of DesignScale reached first
+    double rest;    // factor of DesignScale it ends on
+    bool forever;   // repeat until stopped, else once
+};
+
+// Runs `pulse` on `node` and returns the action.
+eng::Action* PressPulse(eng::Node* node, const Pulse& pulse);
+
+// The front screens' press: PressPulse(button, {0.1, peak, 1, once}). `peak` is 1.1 for most
+// buttons, 1.05 for the level choice's two large ones; products are taken in double precision.
 eng::Action* PressPulse(eng::Node* button, double peak = 1.1);
 // Runs the idle call on `button` and returns it: `rest` seconds, then two press pulses up to
 // `peak`, round and round. `peak` is 1.1 on the title, 1.01 for the level buttons.

@@ -1,6 +1,7 @@
 #include "common/ScreenChange.hpp"
 
 #include "base/Log.hpp"
+#include "common/ScreenRegistry.hpp"
 #include "director/Director.hpp"
 #include "director/Transition.hpp"
 
@@ -19,6 +20,11 @@ bool ReplaceScreen(eng::Scene* built, const char* className, ScreenChange how, f
         case ScreenChange::CrossFade: director.replaceScene(eng::Transition::crossFade(seconds, built)); break;
     }
     return true;
+}
+
+bool ShowScreenNamed(const char* className, ScreenChange how, float seconds) {
+    const ScreenEntry* screen = findScreen(className);
+    return ReplaceScreen(screen ? screen->scene() : nullptr, className, how, seconds);
 }
 
 }  // namespace lumesca

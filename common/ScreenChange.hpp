@@ -31,4 +31,9 @@ template <class T>
     return ReplaceScreen(T::scene(), T::kClassName, how, seconds);
 }
 
+// The same for a screen that the caller knows only by its class name, through the screen
+// registry (common/ScreenRegistry.hpp): how a layer below the screens opens one. false, logged,
+// when no such screen is installed, as for one that could not be built.
+[[nodiscard]] bool ShowScreenNamed(const char* className, ScreenChange how = ScreenChange::Plain, float seconds = 0);
+
 }  // namespace lumesca

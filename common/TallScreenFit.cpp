@@ -11,7 +11,7 @@ namespace lumesca {
 
 eng::Sprite* TallScreenBackground(eng::Node* screen) {
     assert(screen && "TallScreenBackground needs the screen layer");
-    eng::Sprite* background = DesignSprite(isIphone5 ? "Main_bg5.png" : "Main_bg.png", 384, 512);
+    eng::Sprite* background = DesignSprite(isIphone5 ? "Main_bg5.png" : "Main_bg.png", kDesignCentre);
     if (isIphone5) {
         background->setScaleX(Times(2.4, DesignScaleX()));
         background->setScaleY(Times(2.25, DesignScaleY()));

@@ -1,17 +1,17 @@
 #include "common/demoClass.hpp"
 
-#include "app/GameApplication.hpp"
+#include "common/AssetNames.hpp"
 #include "common/HostCalls.hpp"
 #include "common/SettingsKeys.hpp"
 #include "storage/SettingsStore.hpp"
 
 namespace lumesca {
 
-// The scenes save the picture under this bare name in the writable folder; the host looks
-// for it there.
-void demoClass::Open_Share_Sheet() { callHost(host::saveImage, {"Image_Save.png"}); }
+void demoClass::Open_Share_Sheet() { callHost(host::saveImage, {assets::kSharePicture}); }
 
-void demoClass::ShowFullScreenAd() { GameApplication::ShowFullScreenAd(); }
+void demoClass::ShowFullScreenAd() { callHost(host::displayInterstitial); }
+
+void demoClass::openURL(std::string_view url) { callHost(host::openURL, {url}); }
 
 void demoClass::ShowAdColonyAd() { callHost(host::showAdColonyVideoAd); }
 

@@ -1,9 +1,11 @@
 // demoClass: the scenes' way to the host application, static functions only, no instances
-// and no data. Four of them reach the host's Java side (share, full-screen advertisement,
-// video advertisement) or the settings store (is a video advertisement available); the rest
+// and no data. Five of them reach the host's Java side (share, full-screen advertisement,
+// video advertisement, a link) or the settings store (is a video advertisement available); the rest
 // are placeholders that do nothing in this game and are kept so every caller has something
 // to call. Engine thread only, like the scenes that call them.
 #pragma once
+
+#include <string_view>
 
 namespace lumesca {
 
@@ -14,8 +16,10 @@ public:
     // Hands the saved share picture, always "Image_Save.png" in the writable folder, to the
     // host's share sheet. Returns at once.
     static void Open_Share_Sheet();
-    // Asks the host for a full-screen advertisement (through the application). Returns at once.
+    // Asks the host's main class for its full-screen advertisement. Returns at once.
     static void ShowFullScreenAd();
+    // Asks the engine's Java activity to open `url`. Returns at once.
+    static void openURL(std::string_view url);
     // Asks the host's video-advertisement activity for a video.
     static void ShowAdColonyAd();
     // The stored "isAdColonyAdAvailable", false when never stored.

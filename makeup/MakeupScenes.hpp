@@ -1,28 +1,33 @@
 // The six makeup scenes, phase 2 of each girl, one class per girl as the level choice opens
 // them: `indian_girl_makeup`, `Egypt_Girl_Makeup`, `Dubai_Girl_Makeup`,
 // `Japanease_Girl_Makeup`, `Westurn_Girl_Makeup`, `Phase6_US` (the spellings are the
-// classes' own). For now each is the play-scene stand-in: an empty layer whose back key
-// returns to the level choice. Each scene owns its layer.
+// classes' own). Each is the one studio design (makeup/MakeupScene.hpp) built from its girl's
+// table; the Japan, Western and US girls are still the play-scene stand-in, an empty layer
+// whose back key returns to the level choice. Each scene owns its layer.
 #pragma once
 
 #include "common/LayerCreate.hpp"
-#include "screens/PlaySceneStandIn.hpp"
+#include "makeup/MakeupScene.hpp"
+#include "widgets/PlaySceneStandIn.hpp"
 
 namespace lumesca {
 
-class indian_girl_makeup final : public PlaySceneStandIn {
+class indian_girl_makeup final : public MakeupScene {
     LUMESCA_GAME_CLASS(indian_girl_makeup)
     static eng::Scene* scene();
+    bool init() { return MakeupScene::init(kIndiaMakeup); }
 };
 
-class Egypt_Girl_Makeup final : public PlaySceneStandIn {
+class Egypt_Girl_Makeup final : public MakeupScene {
     LUMESCA_GAME_CLASS(Egypt_Girl_Makeup)
     static eng::Scene* scene();
+    bool init() { return MakeupScene::init(kEgyptMakeup); }
 };
 
-class Dubai_Girl_Makeup final : public PlaySceneStandIn {
+class Dubai_Girl_Makeup final : public MakeupScene {
     LUMESCA_GAME_CLASS(Dubai_Girl_Makeup)
     static eng::Scene* scene();
+    bool init() { return MakeupScene::init(kDubaiMakeup); }
 };
 
 class Japanease_Girl_Makeup final : public PlaySceneStandIn {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "common/LayerCreate.hpp"
-#include "screens/PlaySceneStandIn.hpp"
+#include "widgets/PlaySceneStandIn.hpp"
 
 namespace lumesca {
 

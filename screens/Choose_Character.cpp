@@ -2,27 +2,30 @@
 
 #include "action/Actions.hpp"
 #include "audio/Audio.hpp"
+#include "common/AssetNames.hpp"
 #include "common/DesignNodes.hpp"
 #include "common/DesignSpace.hpp"
 #include "common/GirlId.hpp"
 #include "common/Globals.hpp"
 #include "common/MusicFlag.hpp"
 #include "common/PressPulse.hpp"
+#include "common/ScreenChange.hpp"
 #include "common/TallScreenFit.hpp"
 #include "common/TouchPoint.hpp"
 #include "particle/ParticleSystem.hpp"
 #include "platform/Format.hpp"
 #include "render/Sprite.hpp"
 #include "screens/BackButton.hpp"
+#include "screens/CharacterChoiceLayout.hpp"
 #include "screens/CharacterSlots.hpp"
 #include "screens/HelloWorld.hpp"
 #include "screens/Level_Screen.hpp"
-#include "common/ScreenChange.hpp"
 
 namespace lumesca {
-namespace {
 
-constexpr const char* kClick = "other button.mp3";
+using namespace character_choice;
+
+namespace {
 
 eng::Vec2 design(eng::Vec2 p) { return DesignPoint(p.x, p.y); }
 
@@ -63,7 +66,7 @@ bool Choose_Character::init() {
         slotHitAreas[static_cast<std::size_t>(s.slot - 1)] = area;
     }
     for (const CharacterSlot& s : kCharacterSlots) {
-        eng::TimedAction* flight = eng::EaseBackOut::create(eng::MoveTo::create(1.0f, design(s.rest)));
+        eng::TimedAction* flight = eng::EaseBackOut::create(eng::MoveTo::create(kFlightSeconds, design(s.rest)));
         eng::Sprite* girl = characterSlots[static_cast<std::size_t>(s.slot - 1)];
         if (s.flightDelay > 0)
             girl->runAction(eng::Sequence::create(eng::DelayTime::create(s.flightDelay), flight));
@@ -71,23 +74,22 @@ bool Choose_Character::init() {
             girl->runAction(flight);
     }
 
-    screenBorder = DesignSprite("Main_Bg_Border.png", 385, 30);
+    screenBorder = DesignSprite(assets::kScreenBorder, kBorderPlace);
     addChild(screenBorder);
 
     ApplyMusicFlag();
     Idle_Effect();
     scheduleOnce(&Choose_Character::Set_Touch_On, 0);
-    TallScreenShift(this, screenBackground, 40);
+    TallScreenShift(this, screenBackground, kTallScreenShift);
     return true;
 }
 
 void Choose_Character::Idle_Effect() {
-    // It rests at 1.1 until the first round ends, and at 1 from then on.
     const float ds = DesignScale();
-    backButton->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::DelayTime::create(2.0f), eng::ScaleTo::create(0.1f, Times(1.2, ds)),
-        eng::ScaleTo::create(0.1f, Times(1.1, ds)),
-        eng::ScaleTo::create(0.1f, Times(1.1, ds)), eng::ScaleTo::create(0.1f, ds))));
+    const auto step = [ds](double scale) { return eng::ScaleTo::create(kBackIdleStep, Times(scale, ds)); };
+    backButton->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::DelayTime::create(kBackIdleRest), step(kBackIdleScales[0]),
+                              step(kBackIdleScales[1]), step(kBackIdleScales[2]), step(kBackIdleScales[3]))));
 }
 
 void Choose_Character::MultiLanguage_Action() {}
@@ -110,9 +112,9 @@ void Choose_Character::touchesBegan(const eng::TouchSet& touches) {
     eng::Audio& audio = eng::Audio::instance();
     if (backButton->boundingBox().containsPoint(touchPoint)) {
         setTouchEnabled(false);
-        audio.playEffect(kClick);
+        audio.playEffect(assets::kClick);
         PressPulse(backButton);
-        scheduleOnce(&Choose_Character::Back_Action, 1.0f);
+        scheduleOnce(&Choose_Character::Back_Action, kBackDelay);
     }
     // Every area is tested, also after the back button and after a first hit: a touch inside
     // two areas picks both, and the later slot is the one that stays.
@@ -120,14 +122,14 @@ void Choose_Character::touchesBegan(const eng::TouchSet& touches) {
         const std::size_t i = static_cast<std::size_t>(s.slot - 1);
         if (!slotHitAreas[i]->boundingBox().containsPoint(touchPoint)) continue;
         setTouchEnabled(false);
-        audio.playEffect(kClick);
+        audio.playEffect(assets::kClick);
         SelectedGirl = s.slot;
         Which_Character = s.slot;
-        eng::ParticleSystem* stars = DesignParticle("Full_Screen_Star.plist");
+        eng::ParticleSystem* stars = DesignParticle(kPickStars);
         addChild(stars);
-        stars->setPosition(DesignPoint(384, 512));
-        characterSlots[i]->runAction(eng::JumpBy::create(1.0f, {0, 0}, 10, 2));
-        scheduleOnce(&Choose_Character::Open_Level, 2.0f);
+        stars->setPosition(DesignPoint(kDesignCentre));
+        characterSlots[i]->runAction(eng::JumpBy::create(kJumpSeconds, {0, 0}, kJumpHeight, kJumps));
+        scheduleOnce(&Choose_Character::Open_Level, kPickDelay);
         SelectedGirl = SlotToGirlId(SelectedGirl);
     }
 }
@@ -138,7 +140,7 @@ void Choose_Character::touchesEnded(const eng::TouchSet& touches) { RefreshTouch
 
 void Choose_Character::backKeyPressed() {
     eng::Audio::instance().stopAllEffects();
-    static_cast<void>(ShowScreen<HelloWorld>(ScreenChange::Fade, 1.0f));
+    static_cast<void>(ShowScreen<HelloWorld>(ScreenChange::Fade, kBackKeyFadeSeconds));
 }
 
 }  // namespace lumesca

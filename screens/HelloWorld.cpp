@@ -3,36 +3,29 @@
 #include <ctime>
 
 #include "action/Actions.hpp"
-#include "app/GameApplication.hpp"
-#include "common/HostCalls.hpp"
-#include "common/SettingsKeys.hpp"
-#include "common/demoClass.hpp"
 #include "audio/Audio.hpp"
+#include "common/AssetNames.hpp"
 #include "common/DesignNodes.hpp"
 #include "common/DesignSpace.hpp"
 #include "common/Globals.hpp"
+#include "common/HostCalls.hpp"
 #include "common/MusicFlag.hpp"
 #include "common/PressPulse.hpp"
+#include "common/ScreenChange.hpp"
+#include "common/SettingsKeys.hpp"
 #include "common/TallScreenFit.hpp"
 #include "common/TouchPoint.hpp"
+#include "common/demoClass.hpp"
 #include "particle/ParticleSystem.hpp"
 #include "platform/Runtime.hpp"
 #include "render/Sprite.hpp"
 #include "screens/Choose_Character.hpp"
-#include "common/ScreenChange.hpp"
+#include "screens/TitleLayout.hpp"
 #include "storage/SettingsStore.hpp"
 
 namespace lumesca {
-namespace {
 
-constexpr const char* kTitleVoice = "LUMESCA.mp3";
-constexpr const char* kClick = "other button.mp3";
-constexpr const char* kSoundOn = "Main_soundon.png";
-constexpr const char* kSoundOff = "Main_soundoff.png";
-// The store's search page for the publisher's apps; the link belongs to the distribution.
-constexpr const char* kPublisherApps = "market://search?q=pub:Quenvaro";
-
-}  // namespace
+using namespace title;
 
 eng::Scene* HelloWorld::scene() { return LayerCreate<HelloWorld>::scene(); }
 
@@ -54,44 +47,48 @@ bool HelloWorld::init() {
 
     Create_Character();
 
-    screenBorder = DesignSprite("Main_Bg_Border.png", 385, 30);
+    screenBorder = DesignSprite(assets::kScreenBorder, kBorderPlace);
     addChild(screenBorder);
 
-    playButton = eng::Sprite::create("Main_playbutton.png");
-    playButton->setPosition(DesignPoint(389, 201));
+    playButton = eng::Sprite::create(kPlayButton.name);
+    playButton->setPosition(DesignPoint(kPlayButton.place));
     playButton->setScale(0);
     addChild(playButton);
     playButton->runAction(eng::Sequence::create(
-        eng::DelayTime::create(2.0f), eng::EaseInOut::create(eng::ScaleTo::create(1.0f, DesignScale()), 3.0f)));
+        eng::DelayTime::create(kPlayGrowDelay),
+        eng::EaseInOut::create(eng::ScaleTo::create(kPlayGrowSeconds, DesignScale()), kPlayGrowRate)));
     // The turn happens while the button is still too small to be seen.
-    playButton->runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), eng::RotateBy::create(1.0f, 360)));
+    playButton->runAction(eng::Sequence::create(eng::DelayTime::create(kPlayTurnDelay),
+                                                eng::RotateBy::create(kPlayTurnSeconds, kPlayTurnDegrees)));
 
-    titleSoundButton = eng::Sprite::create(kSoundOn);
-    titleSoundButton->setPosition(DesignPoint(691, -500));
+    titleSoundButton = eng::Sprite::create(kSoundOnPicture);
+    titleSoundButton->setPosition(DesignPoint(kSoundEntry));
     titleSoundButton->setScale(DesignScale());
     addChild(titleSoundButton);
     titleSoundButton->runAction(eng::Sequence::create(
-        eng::DelayTime::create(2.3f), eng::EaseBackInOut::create(eng::MoveTo::create(1.0f, DesignPoint(691, 159)))));
+        eng::DelayTime::create(kSoundDelay),
+        eng::EaseBackInOut::create(eng::MoveTo::create(kSoundSeconds, DesignPoint(kSoundPlace)))));
 
-    titlePanel = eng::Sprite::create("Main_name_panel.png");
-    titlePanel->setPosition(DesignPoint(385, 833));
+    titlePanel = eng::Sprite::create(kTitlePanel.name);
+    titlePanel->setPosition(DesignPoint(kTitlePanel.place));
     titlePanel->setScaleX(0);
     titlePanel->setScaleY(DesignScaleY());
     addChild(titlePanel);
     titlePanel->runAction(eng::Sequence::create(
-        eng::EaseBounceInOut::create(eng::ScaleTo::create(0.5f, Times(1.05, DesignScaleX()), DesignScaleY())),
-        eng::EaseBounceInOut::create(eng::ScaleTo::create(0.5f, DesignScaleX(), DesignScaleY()))));
+        eng::EaseBounceInOut::create(
+            eng::ScaleTo::create(kPanelOpenSeconds, Times(kPanelOpenOvershoot, DesignScaleX()), DesignScaleY())),
+        eng::EaseBounceInOut::create(eng::ScaleTo::create(kPanelOpenSeconds, DesignScaleX(), DesignScaleY()))));
 
-    scheduleOnce(&HelloWorld::Set_Touch_On, 4.0f);
+    scheduleOnce(&HelloWorld::Set_Touch_On, kTouchOnDelay);
 
-    titleSoundButton->setTexture(ApplyMusicFlag() ? kSoundOn : kSoundOff);
+    titleSoundButton->setTexture(ApplyMusicFlag() ? kSoundOnPicture : kSoundOffPicture);
 
-    TallScreenShift(this, screenBackground, 35);
+    TallScreenShift(this, screenBackground, kTallScreenShift);
 
     Idle_Tittle();
     Idle_Button();
 
-    scheduleOnce(&HelloWorld::title_sound_first, 0.5f);
+    scheduleOnce(&HelloWorld::title_sound_first, kVoiceDelay);
     schedule(&HelloWorld::ChekPromotion);
 
     RequestReviewIfDue();
@@ -105,35 +102,38 @@ void HelloWorld::Create_Character() {
     titleGirlLayer->setAnchorPoint({0.5f, 0});
     titleGirlLayer->setScale(0);
 
-    titleGirlBody = DesignSprite("Main_character_main.png", 392, 333);
+    titleGirlBody = DesignSprite(kGirlBody.name, kGirlBody.place);
     titleGirlLayer->addChild(titleGirlBody);
 
-    titleGirlLayer->runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
-                                                    eng::EaseInOut::create(eng::ScaleTo::create(1.0f, 1, 1.02f), 2.0f),
-                                                    eng::ScaleTo::create(1.0f, 1, 1)));
+    titleGirlLayer->runAction(
+        eng::Sequence::create(eng::DelayTime::create(kGrowDelay),
+                              eng::EaseInOut::create(eng::ScaleTo::create(kGrowSeconds, 1, kGrowStretchY), kGrowRate),
+                              eng::ScaleTo::create(kSettleSeconds, 1, 1)));
 
-    titleGirlEarring = DesignSprite("Main_earring.png", 390, 382);
-    titleGirlLayer->addChild(titleGirlEarring, 10);
+    titleGirlEarring = DesignSprite(kGirlEarring.name, kGirlEarring.place);
+    titleGirlLayer->addChild(titleGirlEarring, kEarringZ);
 
-    titleGirlBlink = DesignSprite("Main_eyeanimation.png", 388, 478);
+    titleGirlBlink = DesignSprite(kGirlBlink.name, kGirlBlink.place);
     titleGirlLayer->addChild(titleGirlBlink);
     titleGirlBlink->setVisible(false);
-    titleGirlBlink->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::DelayTime::create(2.0f), eng::Show::create(), eng::DelayTime::create(0.2f), eng::Hide::create())));
+    titleGirlBlink->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::DelayTime::create(kBlinkEvery),
+                                                                               eng::Show::create(),
+                                                                               eng::DelayTime::create(kBlinkSeconds),
+                                                                               eng::Hide::create())));
 
-    titleGirlHair = DesignSprite("Main_charhair.png", 406, 405);
+    titleGirlHair = DesignSprite(kGirlHair.name, kGirlHair.place);
     titleGirlLayer->addChild(titleGirlHair);
 
     // Breathing, from the start and beside the growth above.
-    titleGirlLayer->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::ScaleTo::create(1.0f, 1.005f), eng::ScaleTo::create(1.0f, 1.0f))));
+    titleGirlLayer->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        eng::ScaleTo::create(kBreathSeconds, kBreathScale), eng::ScaleTo::create(kBreathSeconds, 1.0f))));
 }
 
 void HelloWorld::Idle_Tittle() {}
 
 void HelloWorld::Idle_Button() {
-    IdlePulse(playButton, 2.5f);
-    IdlePulse(titleSoundButton, 2.8f);
+    IdlePulse(playButton, kPlayIdleRest);
+    IdlePulse(titleSoundButton, kSoundIdleRest);
 }
 
 void HelloWorld::Set_Touch_On(float /*dt*/) { setTouchEnabled(true); }
@@ -145,13 +145,14 @@ void HelloWorld::ChekPromotion(float /*dt*/) {}
 void HelloWorld::MultiLanguage_Action() {}
 
 // Nothing calls it: the way to the publisher's other apps in the store.
-void HelloWorld::more_method() { GameApplication::openURL(kPublisherApps); }
+void HelloWorld::more_method() { demoClass::openURL(kPublisherApps); }
 
 void HelloWorld::Tap_Tittle() {
-    eng::Audio::instance().playEffect(kClick);
+    eng::Audio::instance().playEffect(assets::kClick);
     titlePanel->runAction(eng::Sequence::create(
-        eng::ScaleTo::create(0.2f, Times(1.1, DesignScaleX()), Times(1.1, DesignScaleY())),
-        eng::ScaleTo::create(0.2f, DesignScaleX(), DesignScaleY())));
+        eng::ScaleTo::create(kPanelTapSeconds, Times(kPanelTapScale, DesignScaleX()),
+                             Times(kPanelTapScale, DesignScaleY())),
+        eng::ScaleTo::create(kPanelTapSeconds, DesignScaleX(), DesignScaleY())));
 }
 
 void HelloWorld::Sound_Action() {
@@ -159,10 +160,10 @@ void HelloWorld::Sound_Action() {
         music = 0;
     } else {
         // The click goes out before the volumes come up, so turning sound on is itself silent.
-        eng::Audio::instance().playEffect(kClick);
+        eng::Audio::instance().playEffect(assets::kClick);
         music = 1;
     }
-    titleSoundButton->setTexture(ApplyMusicFlag() ? kSoundOn : kSoundOff);
+    titleSoundButton->setTexture(ApplyMusicFlag() ? kSoundOnPicture : kSoundOffPicture);
 }
 
 void HelloWorld::Play_Action(float /*dt*/) {
@@ -181,13 +182,13 @@ void HelloWorld::touchesBegan(const eng::TouchSet& touches) {
         title_sound_first(0);  // over any copy still playing
     }
     if (playButton->boundingBox().containsPoint(touchPoint)) {
-        eng::Audio::instance().playEffect("PLAY BUTTON.mp3");
-        eng::ParticleSystem* stars = DesignParticle("Pink_Star_Particle.plist");
+        eng::Audio::instance().playEffect(kPlaySound);
+        eng::ParticleSystem* stars = DesignParticle(kPlayStars);
         addChild(stars);
         stars->setPosition(playButton->position());
         setTouchEnabled(false);
         PressPulse(playButton);
-        scheduleOnce(&HelloWorld::Play_Action, 1.0f);
+        scheduleOnce(&HelloWorld::Play_Action, kPlayLeaveDelay);
     }
     if (titleSoundButton->boundingBox().containsPoint(touchPoint)) {
         PressPulse(titleSoundButton);

@@ -1,29 +1,49 @@
 #include "screens/Level_Screen.hpp"
 
 #include "action/Actions.hpp"
-#include "common/demoClass.hpp"
 #include "audio/Audio.hpp"
 #include "base/Log.hpp"
+#include "common/AssetNames.hpp"
 #include "common/DesignNodes.hpp"
 #include "common/DesignSpace.hpp"
 #include "common/GirlId.hpp"
 #include "common/Globals.hpp"
 #include "common/MusicFlag.hpp"
 #include "common/PressPulse.hpp"
+#include "common/ScreenChange.hpp"
 #include "common/TallScreenFit.hpp"
 #include "common/TouchPoint.hpp"
+#include "common/demoClass.hpp"
 #include "particle/ParticleSystem.hpp"
 #include "render/Sprite.hpp"
 #include "salon/HairSalon.hpp"
 #include "screens/BackButton.hpp"
 #include "screens/Choose_Character.hpp"
+#include "screens/LevelChoiceLayout.hpp"
 #include "screens/LevelChoices.hpp"
-#include "common/ScreenChange.hpp"
 
 namespace lumesca {
+
+using namespace level_choice;
+
 namespace {
 
-constexpr const char* kClick = "other button.mp3";
+// A level button, built where its flight in starts.
+eng::Sprite* addLevelButton(eng::Node* screen, const char* picture, const Flight& flight) {
+    eng::Sprite* button = eng::Sprite::create(picture);
+    button->setScale(DesignScale());
+    button->setPosition(DesignPoint(flight.entry));
+    screen->addChild(button);
+    return button;
+}
+
+void flyIn(eng::Sprite* button, const Flight& flight) {
+    eng::TimedAction* move = eng::EaseBackOut::create(eng::MoveTo::create(flight.seconds, DesignPoint(flight.place)));
+    if (flight.delay > 0)
+        button->runAction(eng::Sequence::create(eng::DelayTime::create(flight.delay), move));
+    else
+        button->runAction(move);
+}
 
 }  // namespace
 
@@ -49,41 +69,31 @@ bool Level_Screen::init() {
     backButton = AddBackButton(this);
 
     if (const LevelChoice* choice = LevelChoiceFor(Which_Character)) {
-        hairSalonButton = eng::Sprite::create(choice->hairPicture);
-        hairSalonButton->setScale(DesignScale());
-        hairSalonButton->setPosition(DesignPoint(218, 1400));
-        addChild(hairSalonButton);
-
-        makeupButton = eng::Sprite::create(choice->makeupPicture);
-        makeupButton->setScale(DesignScale());
-        makeupButton->setPosition(DesignPoint(590, -500));
-        addChild(makeupButton);
-
-        hairSalonButton->runAction(eng::EaseBackOut::create(eng::MoveTo::create(1.0f, DesignPoint(218, 711))));
-        makeupButton->runAction(eng::Sequence::create(
-            eng::DelayTime::create(0.5f), eng::EaseBackOut::create(eng::MoveTo::create(1.0f, DesignPoint(590, 478)))));
+        hairSalonButton = addLevelButton(this, choice->hairPicture, kHairSalonFlight);
+        makeupButton = addLevelButton(this, choice->makeupPicture, kMakeupFlight);
+        flyIn(hairSalonButton, kHairSalonFlight);
+        flyIn(makeupButton, kMakeupFlight);
     } else {
         eng::logf("screens", "Level_Screen: no girl in slot %d; no level to offer", Which_Character);
     }
 
-    screenBorder = DesignSprite("Main_Bg_Border.png", 385, 25);
+    screenBorder = DesignSprite(assets::kScreenBorder, kBorderPlace);
     addChild(screenBorder);
 
     ApplyMusicFlag();
     Idle_Effect();
-    TallScreenShift(this, screenBackground, 35);
+    TallScreenShift(this, screenBackground, kTallScreenShift);
     return true;
 }
 
 void Level_Screen::Idle_Effect() {
-    // Unlike the character choice's, this back button ends each round at 1.1.
     const float ds = DesignScale();
-    backButton->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::DelayTime::create(2.0f), eng::ScaleTo::create(0.1f, Times(1.2, ds)), eng::ScaleTo::create(0.1f, Times(1.1, ds)),
-        eng::ScaleTo::create(0.1f, Times(1.2, ds)), eng::ScaleTo::create(0.1f, Times(1.1, ds)))));
-    // Small pulses: how a level button says "tap me".
-    if (hairSalonButton) IdlePulse(hairSalonButton, 2.5f, 1.01);
-    if (makeupButton) IdlePulse(makeupButton, 2.8f, 1.01);
+    const auto step = [ds](double scale) { return eng::ScaleTo::create(kBackIdleStep, Times(scale, ds)); };
+    backButton->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::DelayTime::create(kBackIdleRest), step(kBackIdleScales[0]),
+                              step(kBackIdleScales[1]), step(kBackIdleScales[2]), step(kBackIdleScales[3]))));
+    if (hairSalonButton) IdlePulse(hairSalonButton, kHairSalonFlight.idleRest, kLevelIdlePeak);
+    if (makeupButton) IdlePulse(makeupButton, kMakeupFlight.idleRest, kLevelIdlePeak);
 }
 
 void Level_Screen::MultiLanguage_Action() {}
@@ -119,13 +129,13 @@ void Level_Screen::Open_Level(float /*dt*/) {
 
 void Level_Screen::pressLevel(eng::Sprite* button, int phase) {
     setTouchEnabled(false);
-    eng::Audio::instance().playEffect(kClick);
+    eng::Audio::instance().playEffect(assets::kClick);
     Which_Phase = phase;
-    eng::ParticleSystem* sparkle = DesignParticle("Level_Selection_Particle.plist");
+    eng::ParticleSystem* sparkle = DesignParticle(kLevelSparkle);
     addChild(sparkle);
     sparkle->setPosition(button->position());
-    PressPulse(button, 1.05);
-    scheduleOnce(&Level_Screen::Open_Level, 1.0f);
+    PressPulse(button, kLevelPressPeak);
+    scheduleOnce(&Level_Screen::Open_Level, kOpenDelay);
 }
 
 void Level_Screen::touchesBegan(const eng::TouchSet& touches) {
@@ -135,9 +145,9 @@ void Level_Screen::touchesBegan(const eng::TouchSet& touches) {
     // All three tests run for every touch, none stops the others.
     if (backButton->boundingBox().containsPoint(touchPoint)) {
         setTouchEnabled(false);
-        eng::Audio::instance().playEffect(kClick);
+        eng::Audio::instance().playEffect(assets::kClick);
         PressPulse(backButton);
-        scheduleOnce(&Level_Screen::Back_Action, 1.0f);
+        scheduleOnce(&Level_Screen::Back_Action, kBackDelay);
     }
     if (hairSalonButton && hairSalonButton->boundingBox().containsPoint(touchPoint)) pressLevel(hairSalonButton, 1);
     if (makeupButton && makeupButton->boundingBox().containsPoint(touchPoint)) pressLevel(makeupButton, 2);
@@ -150,7 +160,7 @@ void Level_Screen::touchesEnded(const eng::TouchSet& touches) { RefreshTouchPoin
 void Level_Screen::backKeyPressed() {
     eng::Audio::instance().stopAllEffects();
     if (m_leaving) return;
-    m_leaving = ShowScreen<Choose_Character>(ScreenChange::Fade, 1.0f);
+    m_leaving = ShowScreen<Choose_Character>(ScreenChange::Fade, kBackKeyFadeSeconds);
 }
 
 }  // namespace lumesca

@@ -1,15 +1,13 @@
 // Where the settings drawer's parts sit and how they move: the gear's corner, the three
 // buttons' closed and open places with their spin times, and the pictures and sounds by
-// name. Plain constant data in design units (converted with DesignPoint when used) and
-// seconds; nothing here owns anything.
+// name (the click and the share picture are everyone's: common/AssetNames.hpp). Plain
+// constant data in design units (converted with DesignPoint when used) and seconds; nothing
+// here owns anything.
 #pragma once
 
-namespace lumesca::drawer {
+#include "common/DesignSpace.hpp"
 
-struct DesignXY {
-    float x;
-    float y;
-};
+namespace lumesca::drawer {
 
 // The gear, and the closed place of all three buttons (they hide under it at scale 0).
 inline constexpr DesignXY kGearPlace{80, 936};
@@ -50,7 +48,5 @@ inline constexpr const char* kMenuPicture = "menu_button.png";
 inline constexpr const char* kSoundOnPicture = "sound_on_button.png";
 inline constexpr const char* kSoundOffPicture = "sound_off-button.png";
 inline constexpr const char* kSharePicture = "share_button.png";
-inline constexpr const char* kClick = "other button.mp3";
-inline constexpr const char* kSharePictureFile = "Image_Save.png";
 
 }  // namespace lumesca::drawer

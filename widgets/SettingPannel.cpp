@@ -1,18 +1,20 @@
 #include "widgets/SettingPannel.hpp"
 
 #include "action/Actions.hpp"
-#include "common/demoClass.hpp"
 #include "audio/Audio.hpp"
 #include "base/Log.hpp"
+#include "common/AssetNames.hpp"
 #include "common/DesignSpace.hpp"
 #include "common/Globals.hpp"
+#include "common/PressPulse.hpp"
+#include "common/ScreenChange.hpp"
+#include "common/ScreenRegistry.hpp"
 #include "common/TouchPoint.hpp"
+#include "common/demoClass.hpp"
 #include "director/Director.hpp"
 #include "render/RenderTarget.hpp"
 #include "render/Sprite.hpp"
 #include "render/TextureCache.hpp"
-#include "screens/Level_Screen.hpp"
-#include "common/ScreenChange.hpp"
 #include "ui/Menu.hpp"
 #include "ui/MenuItemImage.hpp"
 #include "widgets/DrawerLayout.hpp"
@@ -23,7 +25,7 @@ namespace {
 
 using namespace drawer;
 
-eng::Vec2 at(DesignXY p) { return DesignPoint(p.x, p.y); }
+eng::Vec2 at(DesignXY p) { return DesignPoint(p); }
 
 // Turn once round while travelling to `to` and growing (or shrinking) to `scale`.
 eng::Action* spin(eng::Node* button, float seconds, eng::Vec2 to, float scale) {
@@ -113,7 +115,7 @@ void SettingPannel::Menu_Action(eng::MenuItem* item) {
     obj_tag = 0;
     // Ends the completion invitation along with any spin of the menu button.
     menuButton->stopAllActions();
-    eng::Audio::instance().playEffect(kClick);
+    eng::Audio::instance().playEffect(assets::kClick);
     OpenSettingPannel();
     gearBusy = true;
     scheduleOnce(&SettingPannel::WaitForMultiTouch, kGearGuardSeconds);
@@ -127,10 +129,7 @@ void SettingPannel::AfterComletePhase() {
         drawerOpen = true;
     }
     // Started after the spin, so its scale wins while the turn and the move go on.
-    const float ds = DesignScale();
-    menuButton->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::ScaleTo::create(kInvitePulseStep, Times(kInvitePulseLow, ds)),
-                              eng::ScaleTo::create(kInvitePulseStep, Times(kInvitePulseHigh, ds)))));
+    PressPulse(menuButton, Pulse{kInvitePulseStep, kInvitePulseLow, kInvitePulseHigh, true});
 }
 
 void SettingPannel::tabtool() {
@@ -174,7 +173,7 @@ void SettingPannel::pressSound() {
         audio.setEffectsVolume(0);
         music = 0;
     } else {
-        audio.playEffect(kClick);
+        audio.playEffect(assets::kClick);
         soundButton->setTexture(kSoundOnPicture);
         audio.resumeMusic();
         audio.setEffectsVolume(1);
@@ -187,14 +186,14 @@ void SettingPannel::pressMenu() {
     obj_tag = 0;
     eng::Audio::instance().stopAllEffects();
     setTouchEnabled(false);
-    eng::Audio::instance().playEffect(kClick);
+    eng::Audio::instance().playEffect(assets::kClick);
     DrawerPressBounce(menuButton);
     scheduleOnce(&SettingPannel::back_scene_replace_level, kLeaveDelaySeconds);
 }
 
 void SettingPannel::back_scene_replace_level(float /*dt*/) {
     unscheduleAll();
-    if (!ReplaceScreen(Level_Screen::scene(), Level_Screen::kClassName, ScreenChange::CrossFade, kLeaveFadeSeconds)) {
+    if (!ShowScreenNamed(screen_names::kLevelChoice, ScreenChange::CrossFade, kLeaveFadeSeconds)) {
         // Still here: the drawer must answer again, or the player has no way out but the key.
         setTouchEnabled(true);
     }
@@ -202,7 +201,7 @@ void SettingPannel::back_scene_replace_level(float /*dt*/) {
 
 void SettingPannel::pressShare() {
     obj_tag = 0;
-    eng::Audio::instance().playEffect(kClick);
+    eng::Audio::instance().playEffect(assets::kClick);
     DrawerPressBounce(shareButton);
     if (!isHairView) {
         // The makeup scene takes the picture on its next frame; a second press before then
@@ -229,8 +228,8 @@ void SettingPannel::takeSalonPicture() {
     int width = 0;
     int height = 0;
     if (!tall) {
-        width = static_cast<int>(768 * DesignScaleX());
-        height = static_cast<int>(1024 * DesignScaleY());
+        width = static_cast<int>(kDesignWidth * DesignScaleX());
+        height = static_cast<int>(kDesignHeight * DesignScaleY());
     } else {
         width = static_cast<int>(W);
         height = static_cast<int>(H + 250 * DesignScaleY());
@@ -253,7 +252,7 @@ void SettingPannel::takeSalonPicture() {
         salon->setScaleY(savedScaleY);
     }
 
-    const bool saved = target->saveToFile(kSharePictureFile);
+    const bool saved = target->saveToFile(assets::kSharePicture);
     setVisible(true);
     if (!saved) {
         // The host would share an old picture or none at all.

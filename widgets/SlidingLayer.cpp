@@ -20,17 +20,10 @@ SlidingLayer::SlidingLayer() : eng::LayerColor(eng::Color4{}) {}
 
 SlidingLayer* SlidingLayer::create(SlideDirection direction, eng::Size contentSize, eng::Rect window,
                                    eng::Color4 colour) {
-    auto* layer = new SlidingLayer();
-    if (!layer->initSlidingLayer(direction, contentSize, window, colour)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return eng::make<SlidingLayer>(direction, contentSize, window, colour);
 }
 
-bool SlidingLayer::initSlidingLayer(SlideDirection direction, eng::Size contentSize, eng::Rect window,
-                                    eng::Color4 colour) {
+bool SlidingLayer::init(SlideDirection direction, eng::Size contentSize, eng::Rect window, eng::Color4 colour) {
     setFillColor(colour);
     slideAxis = direction;
     setContentSize(contentSize);

@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "base/Make.hpp"
 #include "base/Math.hpp"
 #include "base/Ref.hpp"
 #include "common/LayerCreate.hpp"
@@ -38,12 +39,12 @@ class SlidingLayer : public eng::LayerColor {
     static constexpr float kCoastFactor = 0.56f;
     static constexpr float kSpringFactor = 0.25f;
 
-    // Autoreleased; null when initSlidingLayer fails.
+    // Autoreleased (eng::make); null when init fails.
     static SlidingLayer* create(SlideDirection direction, eng::Size contentSize, eng::Rect window, eng::Color4 colour);
-    // A derived list may extend it. The list hangs from the top of its window (vertical) or
-    // starts at its left edge (horizontal); updates every frame and takes touches.
-    virtual bool initSlidingLayer(SlideDirection direction, eng::Size contentSize, eng::Rect window,
-                                  eng::Color4 colour);
+    // The construction step; a derived list may extend it. The list hangs from the top of its
+    // window (vertical) or starts at its left edge (horizontal); updates every frame and takes
+    // touches.
+    virtual bool init(SlideDirection direction, eng::Size contentSize, eng::Rect window, eng::Color4 colour);
 
     // Appends `child` as a row below the earlier ones, `size` being the room it takes; grows
     // the content when needed (the earlier rows move up by the growth) and hangs the list
@@ -75,6 +76,8 @@ class SlidingLayer : public eng::LayerColor {
 
 protected:
     SlidingLayer();
+    template <class T, class... Args>
+    friend T* eng::make(Args&&... args);
     void registerTouchHandler() override;
 
 private:

@@ -9,7 +9,8 @@
 namespace eng {
 
 ActionManager& ActionManager::instance() {
-    static ActionManager manager;
+    // Never destroyed, like every engine singleton (see base/Ref.hpp).
+    static ActionManager& manager = *new ActionManager();
     return manager;
 }
 

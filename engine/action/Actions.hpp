@@ -2,7 +2,6 @@
 #pragma once
 
 #include "action/Action.hpp"
-#include "render/Animate.hpp"
 #include "action/CallFunc.hpp"
 #include "action/CompositeAction.hpp"
 #include "action/DelayTime.hpp"

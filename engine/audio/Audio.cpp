@@ -31,7 +31,8 @@ const char* toString(AudioCall::Kind kind) {
 }
 
 Audio& Audio::instance() {
-    static Audio audio;
+    // Never destroyed, like every engine singleton (see base/Ref.hpp).
+    static Audio& audio = *new Audio();
     return audio;
 }
 

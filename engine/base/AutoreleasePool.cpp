@@ -11,8 +11,16 @@ Ref* Ref::autorelease() {
     return this;
 }
 
+void Ref::releaseAtFrameEnd() {
+    if (m_refs == 1)
+        autorelease();
+    else
+        release();
+}
+
 AutoreleasePool& AutoreleasePool::instance() {
-    static AutoreleasePool pool;
+    // Never destroyed, like every engine singleton (see base/Ref.hpp).
+    static AutoreleasePool& pool = *new AutoreleasePool();
     return pool;
 }
 

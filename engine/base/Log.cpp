@@ -7,12 +7,13 @@
 
 namespace eng {
 namespace {
+// Never destroyed: a destructor that runs at exit may still log.
 std::mutex& logMutex() {
-    static std::mutex m;
+    static std::mutex& m = *new std::mutex();
     return m;
 }
 LogSink& sink() {
-    static LogSink s;
+    static LogSink& s = *new LogSink();
     return s;
 }
 bool g_stderr = true;

@@ -4,6 +4,11 @@
 // so an object that nobody retained by then (a scene built but never run) is freed.
 // Retaining means owning: a parent retains its children, a running action retains itself
 // while it runs. Plain pointers (`parent()`, the game's member pointers) never own.
+//
+// The engine's singletons (director, managers, dispatchers, caches, the store) are made once
+// and never destroyed. At exit nothing tears the tree down, so no destructor of a scene can
+// reach a manager that is already gone, and a host thread still stepping a frame while the
+// exit handlers run finds everything where it was.
 #pragma once
 
 #include <cassert>
@@ -27,6 +32,10 @@ public:
     }
     // Hands one reference to the autorelease pool; returns this.
     Ref* autorelease();
+    // Gives one reference up, like release(), except that the last one goes to the
+    // autorelease pool. What is kept alive for an event (a callback that may remove its own
+    // node) then dies at the end of the frame rather than under whoever is still unwinding.
+    void releaseAtFrameEnd();
     std::uint32_t refCount() const { return m_refs; }
 
 protected:

@@ -4,10 +4,12 @@
 #include "base/AutoreleasePool.hpp"
 #include "director/Transition.hpp"
 #include "director/View.hpp"
+#include "input/BackKeyDispatcher.hpp"
 #include "input/TouchDispatcher.hpp"
 #include "audio/Audio.hpp"
 #include "platform/Runtime.hpp"
 #include "scene/Scene.hpp"
+#include "scene/WindowSize.hpp"
 #include "scheduler/Scheduler.hpp"
 
 namespace eng {
@@ -16,19 +18,25 @@ constexpr double kSlack = 1e-6;  // seconds, as in the scheduler
 }
 
 Director& Director::instance() {
-    static Director director;
+    // Never destroyed, like every engine singleton (see base/Ref.hpp).
+    static Director& director = *new Director();
     return director;
 }
 
-Size Director::windowSize() const {
-    const View& v = m_view ? *m_view : View::shared();
-    return v.designSize();
+const View& Director::shownView() const { return m_view ? *m_view : View::shared(); }
+
+void Director::setView(View* view) {
+    m_view = view;
+    viewChanged(shownView());
 }
 
-Vec2 Director::viewToDesign(Vec2 pixels) const {
-    const View& v = m_view ? *m_view : View::shared();
-    return v.viewToDesign(pixels);
+void Director::viewChanged(const View& view) {
+    if (&view == &shownView()) setWindowSize(view.designSize());
 }
+
+Size Director::windowSize() const { return shownView().designSize(); }
+
+Vec2 Director::viewToDesign(Vec2 pixels) const { return shownView().viewToDesign(pixels); }
 
 float Director::transitionProgress() const {
     if (!m_transition) return 1;
@@ -114,20 +122,33 @@ void Director::advanceTransition(float dt) {
 
 void Director::queueTouches(TouchPhase phase, std::vector<TouchPoint> points) {
     if (points.empty()) return;
+    std::lock_guard lock(m_inputMutex);
     m_input.push_back({false, phase, std::move(points)});
 }
 
-void Director::queueBackKey() { m_input.push_back({true, TouchPhase::Began, {}}); }
+void Director::queueBackKey() {
+    std::lock_guard lock(m_inputMutex);
+    m_input.push_back({true, TouchPhase::Began, {}});
+}
 
 void Director::deliverInput() {
     std::vector<QueuedInput> input;
-    input.swap(m_input);
-    for (const QueuedInput& in : input) {
+    {
+        // Only the hand-over is locked: the handlers run unlocked, so they may queue input
+        // themselves and a host thread is never kept waiting for a frame.
+        std::lock_guard lock(m_inputMutex);
+        input.swap(m_input);
+    }
+    for (QueuedInput& in : input) {
         if (m_transition) continue;  // nothing is dispatched while a transition runs
-        if (in.backKey)
+        if (in.backKey) {
             BackKeyDispatcher::instance().dispatch();
-        else
-            TouchDispatcher::instance().dispatch(in.phase, in.points);
+            continue;
+        }
+        // The dispatcher and the handlers work in design units: the conversion is the view's,
+        // at the moment the event is delivered.
+        for (TouchPoint& p : in.points) p.design = viewToDesign(p.view);
+        TouchDispatcher::instance().dispatch(in.phase, in.points);
     }
 }
 
@@ -160,7 +181,10 @@ void Director::reset(bool keepView) {
     m_nextTransition.reset();
     m_transition.reset();
     m_transitionElapsed = 0;
-    m_input.clear();
+    {
+        std::lock_guard lock(m_inputMutex);
+        m_input.clear();
+    }
     m_sceneObserver = nullptr;
     m_stepObserver = nullptr;
     ActionManager::instance().clear();
@@ -178,6 +202,7 @@ void Director::reset(bool keepView) {
         m_view = nullptr;
         View::shared().reset();
     }
+    viewChanged(shownView());
 }
 
 }  // namespace eng

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "base/Math.hpp"
@@ -34,7 +35,7 @@ public:
     static Director& instance();
 
     // ---- view
-    void setView(View* view) { m_view = view; }
+    void setView(View* view);
     View* view() const { return m_view; }
     bool hasView() const { return m_view != nullptr; }
     // The frame size before a design resolution is set, the design size after; the shared
@@ -42,6 +43,9 @@ public:
     Size windowSize() const;
     // View pixels (origin top left) to design units (origin bottom left).
     Vec2 viewToDesign(Vec2 pixels) const;
+    // A view tells of each change of its sizes; when it is the one shown, the window size
+    // that new layers and scenes take (scene/WindowSize.hpp) follows.
+    void viewChanged(const View& view);
 
     void setStatsDisplay(bool on) { m_stats = on; }
     bool isStatsDisplayed() const { return m_stats; }
@@ -78,7 +82,9 @@ public:
     using SceneObserver = std::function<void(Scene* scene, const Transition* transition)>;
     void setSceneObserver(SceneObserver observer) { m_sceneObserver = std::move(observer); }
 
-    // ---- input from the host, delivered at the start of the next step
+    // ---- input from the host, delivered at the start of the next step, on the stepping thread.
+    // These two may be called from any thread (a host's UI thread delivers touches while its
+    // render thread steps).
     void queueTouches(TouchPhase phase, std::vector<TouchPoint> points);
     void queueBackKey();
 
@@ -106,6 +112,7 @@ private:
     void advanceTransition(float dt);
     void applyPendingScene();
     void switchTo(Scene* scene, Transition* transition);
+    const View& shownView() const;
 
     View* m_view = nullptr;
     bool m_stats = false;
@@ -122,7 +129,8 @@ private:
     SceneObserver m_sceneObserver;
     StepObserver m_stepObserver;
 
-    std::vector<QueuedInput> m_input;
+    std::mutex m_inputMutex;
+    std::vector<QueuedInput> m_input;  // guarded by m_inputMutex
     std::uint64_t m_frames = 0;
     double m_elapsed = 0;
 };

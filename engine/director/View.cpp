@@ -1,16 +1,25 @@
 #include "director/View.hpp"
 
+#include "director/Director.hpp"
+
 namespace eng {
 
 View& View::shared() {
-    static View view;
+    // Never destroyed, like every engine singleton (see base/Ref.hpp).
+    static View& view = *new View();
     return view;
+}
+
+void View::setFrameSize(Size pixels) {
+    m_frame = pixels;
+    Director::instance().viewChanged(*this);
 }
 
 void View::setDesignResolution(Size design, ResolutionPolicy policy) {
     m_design = design;
     m_policy = policy;
     m_hasDesign = true;
+    Director::instance().viewChanged(*this);
 }
 
 Vec2 View::viewToDesign(Vec2 p) const {
@@ -25,6 +34,9 @@ Vec2 View::designToView(Vec2 p) const {
     return {p.x * m_frame.width / d.width, m_frame.height - p.y * m_frame.height / d.height};
 }
 
-void View::reset() { *this = View(); }
+void View::reset() {
+    *this = View();
+    Director::instance().viewChanged(*this);
+}
 
 }  // namespace eng

@@ -15,7 +15,9 @@ class View {
 public:
     static View& shared();
 
-    void setFrameSize(Size pixels) { m_frame = pixels; }
+    // Each change of size is told to the director, which keeps the window size of new layers
+    // and scenes in step with the view it shows.
+    void setFrameSize(Size pixels);
     Size frameSize() const { return m_frame; }
     void setDesignResolution(Size design, ResolutionPolicy policy);
     bool hasDesignResolution() const { return m_hasDesign; }

@@ -1,54 +1,51 @@
+#include "input/BackKeyDispatcher.hpp"
+
 #include <algorithm>
 
-#include "input/TouchDispatcher.hpp"
-#include "scene/Layer.hpp"
+#include "base/RetainedSnapshot.hpp"
 
 namespace eng {
 
 BackKeyDispatcher& BackKeyDispatcher::instance() {
-    static BackKeyDispatcher dispatcher;
+    // Never destroyed, like every engine singleton (see base/Ref.hpp).
+    static BackKeyDispatcher& dispatcher = *new BackKeyDispatcher();
     return dispatcher;
 }
 
-void BackKeyDispatcher::addHandler(Layer* layer) {
+void BackKeyDispatcher::addHandler(BackKeyHandler* handler) {
     if (m_dispatching) {
-        m_pending.emplace_back(layer, true);
+        m_pending.emplace_back(handler, true);
         return;
     }
-    if (!hasHandler(layer)) m_handlers.push_back(layer);
+    if (!hasHandler(handler)) m_handlers.push_back(handler);
 }
 
-void BackKeyDispatcher::removeHandler(Layer* layer) {
+void BackKeyDispatcher::removeHandler(BackKeyHandler* handler) {
     if (m_dispatching) {
-        m_pending.emplace_back(layer, false);
+        m_pending.emplace_back(handler, false);
         return;
     }
-    m_handlers.erase(std::remove(m_handlers.begin(), m_handlers.end(), layer), m_handlers.end());
+    std::erase(m_handlers, handler);
 }
 
-bool BackKeyDispatcher::hasHandler(const Layer* layer) const {
-    return std::find(m_handlers.begin(), m_handlers.end(), layer) != m_handlers.end();
+bool BackKeyDispatcher::hasHandler(const BackKeyHandler* handler) const {
+    return std::find(m_handlers.begin(), m_handlers.end(), handler) != m_handlers.end();
 }
 
 void BackKeyDispatcher::dispatch() {
     m_dispatching = true;
-    const std::vector<Layer*> handlers = m_handlers;
-    for (Layer* layer : handlers) layer->retain();
-    for (Layer* layer : handlers) layer->backKeyPressed();
-    for (Layer* layer : handlers) {
-        if (layer->refCount() == 1)
-            layer->autorelease();  // removed meanwhile: gone at the end of the frame
-        else
-            layer->release();
+    {
+        const RetainedSnapshot<BackKeyHandler> handlers(m_handlers);
+        for (BackKeyHandler* handler : handlers) handler->backKeyPressed();
     }
     m_dispatching = false;
-    std::vector<std::pair<Layer*, bool>> pending;
+    std::vector<std::pair<BackKeyHandler*, bool>> pending;
     pending.swap(m_pending);
-    for (const auto& [layer, add] : pending) {
+    for (const auto& [handler, add] : pending) {
         if (add)
-            addHandler(layer);
+            addHandler(handler);
         else
-            removeHandler(layer);
+            removeHandler(handler);
     }
 }
 

@@ -13,11 +13,16 @@ namespace eng {
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
-// What the host reports for one finger: its id and its location in view pixels
-// (origin top left).
+// One finger of a host event: its id, its location in view pixels (origin top left) as the
+// host reports it, and the same place in design units (origin bottom left), which the
+// director works out from its view when it delivers the event.
 struct TouchPoint {
+    constexpr TouchPoint() = default;
+    constexpr TouchPoint(int pointId, Vec2 inView, Vec2 inDesign = {}) : id(pointId), view(inView), design(inDesign) {}
+
     int id = 0;
     Vec2 view;
+    Vec2 design;
 };
 
 class Touch : public Ref {
@@ -29,16 +34,21 @@ public:
     Vec2 locationInView() const { return m_view; }
     Vec2 previousLocationInView() const { return m_previousView; }
     Vec2 startLocationInView() const { return m_startView; }
-    // Design units, origin bottom left (the director's view conversion of the view location).
-    Vec2 location() const;
-    Vec2 previousLocation() const;
-    Vec2 startLocation() const;
+    // Design units, origin bottom left, as the director converted them on delivery.
+    Vec2 location() const { return m_design; }
+    Vec2 previousLocation() const { return m_previousDesign; }
+    Vec2 startLocation() const { return m_startDesign; }
 
     // Dispatcher side.
-    void begin(Vec2 view) { m_view = m_previousView = m_startView = view; }
-    void moveTo(Vec2 view) {
+    void begin(const TouchPoint& p) {
+        m_view = m_previousView = m_startView = p.view;
+        m_design = m_previousDesign = m_startDesign = p.design;
+    }
+    void moveTo(const TouchPoint& p) {
         m_previousView = m_view;
-        m_view = view;
+        m_view = p.view;
+        m_previousDesign = m_design;
+        m_design = p.design;
     }
 
 private:
@@ -46,6 +56,9 @@ private:
     Vec2 m_view;
     Vec2 m_previousView;
     Vec2 m_startView;
+    Vec2 m_design;
+    Vec2 m_previousDesign;
+    Vec2 m_startDesign;
 };
 
 // The touches of one event, in the order the host listed them.

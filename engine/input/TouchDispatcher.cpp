@@ -4,12 +4,12 @@
 #include <cassert>
 #include <cstdint>
 
-#include "scene/Layer.hpp"
+#include "base/RetainedSnapshot.hpp"
 
 namespace eng {
 
 struct TouchDispatcher::Handler {
-    Layer* layer = nullptr;
+    TouchHandler* handler = nullptr;
     int priority = 0;
     bool swallows = false;
 };
@@ -18,13 +18,13 @@ struct TouchDispatcher::Impl {
     // A finger between its began and its ended or cancelled phase.
     struct Active {
         RefPtr<Touch> touch;
-        std::vector<Layer*> claimers;  // single-touch handlers that claimed it, in serving order
-        bool swallowed = false;        // a swallowing claimer hides it from everything after
+        std::vector<TouchHandler*> claimers;  // single-touch handlers that claimed it, in serving order
+        bool swallowed = false;               // a swallowing claimer hides it from everything after
     };
     enum class Op { AddSingle, AddMulti, Remove };
     struct Pending {
         Op op;
-        Layer* layer;
+        TouchHandler* handler;
         int priority;
         bool swallows;
     };
@@ -42,33 +42,33 @@ struct TouchDispatcher::Impl {
         list.insert(at, h);
     }
 
-    static bool listed(const std::vector<Handler>& list, const Layer* layer) {
-        return std::any_of(list.begin(), list.end(), [&](const Handler& h) { return h.layer == layer; });
+    static bool listed(const std::vector<Handler>& list, const TouchHandler* handler) {
+        return std::any_of(list.begin(), list.end(), [&](const Handler& h) { return h.handler == handler; });
     }
 
-    bool registered(const Layer* layer) const { return listed(singles, layer) || listed(multis, layer); }
+    bool registered(const TouchHandler* handler) const { return listed(singles, handler) || listed(multis, handler); }
 
-    void add(Op op, Layer* layer, int priority, bool swallows) {
-        if (registered(layer)) return;  // turning touches on twice registers once
-        insertSorted(op == Op::AddSingle ? singles : multis, {layer, priority, swallows});
+    void add(Op op, TouchHandler* handler, int priority, bool swallows) {
+        if (registered(handler)) return;  // turning touches on twice registers once
+        insertSorted(op == Op::AddSingle ? singles : multis, {handler, priority, swallows});
     }
 
-    void remove(Layer* layer) {
+    void remove(TouchHandler* handler) {
         auto drop = [&](std::vector<Handler>& list) {
-            std::erase_if(list, [&](const Handler& h) { return h.layer == layer; });
+            std::erase_if(list, [&](const Handler& h) { return h.handler == handler; });
         };
         drop(singles);
         drop(multis);
         // Its claims go with it; a touch it swallowed stays hidden from the others, who never
         // saw it begin.
-        for (Active& a : touches) std::erase(a.claimers, layer);
+        for (Active& a : touches) std::erase(a.claimers, handler);
     }
 
     void apply(const Pending& p) {
         if (p.op == Op::Remove)
-            remove(p.layer);
+            remove(p.handler);
         else
-            add(p.op, p.layer, p.priority, p.swallows);
+            add(p.op, p.handler, p.priority, p.swallows);
     }
 
     // Applied now, or queued until the event being dispatched is over.
@@ -106,32 +106,6 @@ namespace {
 
 bool hasId(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-// Keeps every layer that may be called during one event alive until the event is over, so a
-// callback may remove its own layer (or another one) or replace the scene.
-class RetainedLayers {
-public:
-    template <class List>
-    void add(const List& handlers) {
-        for (const auto& h : handlers) {
-            h.layer->retain();
-            m_layers.push_back(h.layer);
-        }
-    }
-    ~RetainedLayers() {
-        for (Layer* l : m_layers) {
-            // The last reference goes to the pool, so the layer dies at the end of the frame
-            // rather than under the feet of whoever is still unwinding.
-            if (l->refCount() == 1)
-                l->autorelease();
-            else
-                l->release();
-        }
-    }
-
-private:
-    std::vector<Layer*> m_layers;
-};
-
 }  // namespace
 
 void TouchDispatcher::Impl::deliver(TouchPhase phase, const std::vector<TouchPoint>& points) {
@@ -143,13 +117,13 @@ void TouchDispatcher::Impl::deliver(TouchPhase phase, const std::vector<TouchPoi
         if (hasId(ids, p.id)) continue;
         if (phase == TouchPhase::Began) {
             Touch* t = new Touch(p.id);
-            t->begin(p.view);
+            t->begin(p);
             touches.push_back({RefPtr<Touch>(t), {}, false});
             t->release();  // the record owns it now
         } else {
             Active* a = find(p.id);
             if (!a) continue;
-            a->touch->moveTo(p.view);
+            a->touch->moveTo(p);
         }
         ids.push_back(p.id);
     }
@@ -162,9 +136,11 @@ void TouchDispatcher::Impl::deliver(TouchPhase phase, const std::vector<TouchPoi
     event.reserve(ids.size());
     for (int id : ids) event.push_back(find(id)->touch);
 
-    RetainedLayers keep;
-    keep.add(singleList);
-    keep.add(multiList);
+    // Every handler that may be called is kept alive until the event is over, so a callback
+    // may remove its own layer (or another one) or replace the scene.
+    RetainedSnapshot<TouchHandler> keep;
+    for (const Handler& h : singleList) keep.add(h.handler);
+    for (const Handler& h : multiList) keep.add(h.handler);
     dispatching = true;
 
     for (const Handler& h : singleList) {
@@ -174,17 +150,17 @@ void TouchDispatcher::Impl::deliver(TouchPhase phase, const std::vector<TouchPoi
             if (!a) continue;
             if (phase == TouchPhase::Began) {
                 if (a->swallowed) continue;
-                if (h.layer->touchBegan(t.get())) {
-                    a->claimers.push_back(h.layer);
+                if (h.handler->touchBegan(t.get())) {
+                    a->claimers.push_back(h.handler);
                     if (h.swallows) a->swallowed = true;
                 }
                 continue;
             }
-            if (std::find(a->claimers.begin(), a->claimers.end(), h.layer) == a->claimers.end()) continue;
+            if (std::find(a->claimers.begin(), a->claimers.end(), h.handler) == a->claimers.end()) continue;
             switch (phase) {
-                case TouchPhase::Moved: h.layer->touchMoved(t.get()); break;
-                case TouchPhase::Ended: h.layer->touchEnded(t.get()); break;
-                case TouchPhase::Cancelled: h.layer->touchCancelled(t.get()); break;
+                case TouchPhase::Moved: h.handler->touchMoved(t.get()); break;
+                case TouchPhase::Ended: h.handler->touchEnded(t.get()); break;
+                case TouchPhase::Cancelled: h.handler->touchCancelled(t.get()); break;
                 case TouchPhase::Began: break;
             }
         }
@@ -201,10 +177,10 @@ void TouchDispatcher::Impl::deliver(TouchPhase phase, const std::vector<TouchPoi
         for (const Handler& h : multiList) {
             if (clearAfterEvent) break;
             switch (phase) {
-                case TouchPhase::Began: h.layer->touchesBegan(unclaimed); break;
-                case TouchPhase::Moved: h.layer->touchesMoved(unclaimed); break;
-                case TouchPhase::Ended: h.layer->touchesEnded(unclaimed); break;
-                case TouchPhase::Cancelled: h.layer->touchesCancelled(unclaimed); break;
+                case TouchPhase::Began: h.handler->touchesBegan(unclaimed); break;
+                case TouchPhase::Moved: h.handler->touchesMoved(unclaimed); break;
+                case TouchPhase::Ended: h.handler->touchesEnded(unclaimed); break;
+                case TouchPhase::Cancelled: h.handler->touchesCancelled(unclaimed); break;
             }
         }
     }
@@ -216,43 +192,44 @@ void TouchDispatcher::Impl::deliver(TouchPhase phase, const std::vector<TouchPoi
         reset();
     else
         applyPending();
-    // `keep` lets go of the layers last, once no list points at a layer that is going away.
+    // `keep` lets go of the handlers last, once no list points at a handler that is going away.
 }
 
 TouchDispatcher& TouchDispatcher::instance() {
-    static TouchDispatcher dispatcher;
+    // Never destroyed, like every engine singleton (see base/Ref.hpp).
+    static TouchDispatcher& dispatcher = *new TouchDispatcher();
     return dispatcher;
 }
 
 TouchDispatcher::Impl& TouchDispatcher::impl() const {
-    static Impl state;
+    static Impl& state = *new Impl();
     return state;
 }
 
-void TouchDispatcher::addSingleHandler(Layer* layer, int priority, bool swallows) {
-    assert(layer && "addSingleHandler: null layer");
-    impl().request({Impl::Op::AddSingle, layer, priority, swallows});
+void TouchDispatcher::addSingleHandler(TouchHandler* handler, int priority, bool swallows) {
+    assert(handler && "addSingleHandler: null handler");
+    impl().request({Impl::Op::AddSingle, handler, priority, swallows});
 }
 
-void TouchDispatcher::addMultiHandler(Layer* layer, int priority) {
-    assert(layer && "addMultiHandler: null layer");
-    impl().request({Impl::Op::AddMulti, layer, priority, false});
+void TouchDispatcher::addMultiHandler(TouchHandler* handler, int priority) {
+    assert(handler && "addMultiHandler: null handler");
+    impl().request({Impl::Op::AddMulti, handler, priority, false});
 }
 
-void TouchDispatcher::removeHandler(Layer* layer) {
-    impl().request({Impl::Op::Remove, layer, 0, false});
+void TouchDispatcher::removeHandler(TouchHandler* handler) {
+    impl().request({Impl::Op::Remove, handler, 0, false});
 }
 
-bool TouchDispatcher::hasHandler(const Layer* layer) const {
+bool TouchDispatcher::hasHandler(const TouchHandler* handler) const {
     const Impl& im = impl();
     // The registration as it will stand once the current event is over.
     for (auto it = im.pending.rbegin(); it != im.pending.rend(); ++it) {
-        if (it->layer != layer) continue;
+        if (it->handler != handler) continue;
         if (it->op == Impl::Op::Remove) return false;
-        // An add is ignored when the layer is registered already; either way it is registered.
+        // An add is ignored when the handler is registered already; either way it is registered.
         return true;
     }
-    return im.registered(layer);
+    return im.registered(handler);
 }
 
 std::size_t TouchDispatcher::activeTouchCount() const { return impl().touches.size(); }
@@ -271,7 +248,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<TouchPoint>& 
         // touch to whoever holds it, then start afresh.
         std::vector<TouchPoint> stale;
         for (const TouchPoint& p : points)
-            if (Impl::Active* a = im.find(p.id)) stale.push_back({p.id, a->touch->locationInView()});
+            if (Impl::Active* a = im.find(p.id)) stale.push_back({p.id, a->touch->locationInView(), a->touch->location()});
         if (!stale.empty()) im.deliver(TouchPhase::Cancelled, stale);
     }
     im.deliver(phase, points);

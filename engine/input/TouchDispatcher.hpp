@@ -1,6 +1,7 @@
-// TouchDispatcher: hands the host's touch events to the layers that asked for them.
+// TouchDispatcher: hands the host's touch events to the handlers (the scene's layers) that
+// asked for them.
 //
-// Two kinds of handler. Single-touch handlers (a layer, a priority, swallows or not) claim a
+// Two kinds of handler. Single-touch handlers (a handler, a priority, swallows or not) claim a
 // touch by returning true from `touchBegan`; its moved, ended and cancelled phases then go only
 // to its claimers. They are served first, in ascending priority, equal priorities in
 // registration order. Multi-touch handlers (the layers' default, priority 0) are served after
@@ -31,28 +32,28 @@
 #include <vector>
 
 #include "input/Touch.hpp"
+#include "input/TouchHandler.hpp"
 
 namespace eng {
-
-class Layer;
 
 class TouchDispatcher {
 public:
     static TouchDispatcher& instance();
 
-    void addSingleHandler(Layer* layer, int priority, bool swallows);
-    void addMultiHandler(Layer* layer, int priority);
-    void removeHandler(Layer* layer);
-    // Whether the layer is registered, counting changes asked for during the current event
+    void addSingleHandler(TouchHandler* handler, int priority, bool swallows);
+    void addMultiHandler(TouchHandler* handler, int priority);
+    void removeHandler(TouchHandler* handler);
+    // Whether the handler is registered, counting changes asked for during the current event
     // (they take effect once it has been dispatched).
-    bool hasHandler(const Layer* layer) const;
+    bool hasHandler(const TouchHandler* handler) const;
     // Fingers between began and ended or cancelled.
     std::size_t activeTouchCount() const;
     // Whether this touch object is still between its began and its ended or cancelled phase
     // (a handler that held a touch while its touches were turned off asks this).
     bool isTouchActive(const Touch* touch) const;
 
-    // One host event: a set of touches in one phase, in the host's order.
+    // One host event: a set of touches in one phase, in the host's order, each with its
+    // place in view pixels and in design units.
     void dispatch(TouchPhase phase, const std::vector<TouchPoint>& points);
     // Lets go of every finger that is down without calling anyone; later phases of those ids
     // are ignored like those of a finger that never began. The director does this when a
@@ -67,26 +68,6 @@ private:
     struct Handler;
     struct Impl;
     Impl& impl() const;
-};
-
-// The back key goes to every layer of the running scene that turned back-key handling on, in
-// registration order, whether or not their touches are on. Same rule as touches: every layer
-// registered when the key came hears it (kept alive meanwhile), and changes asked for during
-// the dispatch take effect after it.
-class BackKeyDispatcher {
-public:
-    static BackKeyDispatcher& instance();
-
-    void addHandler(Layer* layer);
-    void removeHandler(Layer* layer);
-    bool hasHandler(const Layer* layer) const;
-    void dispatch();
-    void clear();
-
-private:
-    std::vector<Layer*> m_handlers;
-    std::vector<std::pair<Layer*, bool>> m_pending;  // (layer, add) asked for during dispatch
-    bool m_dispatching = false;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "particle/Base64.hpp"
 #include "particle/Inflate.hpp"
@@ -11,78 +12,129 @@ namespace eng {
 
 namespace {
 
-// A number under `key`, or `fallback` when the key is missing or holds something else.
-// Non-finite numbers are treated as missing: one NaN would poison every particle.
-float number(const PlistValue& dict, const char* key, float fallback) {
-    const PlistValue* v = dict.find(key);
-    if (!v) return fallback;
-    const std::optional<double> d = v->asNumber();
-    if (!d || !std::isfinite(*d)) return fallback;
-    return static_cast<float>(*d);
-}
+// Reads numbers out of the root dictionary and notes every key whose value had to be mended.
+class Reader {
+public:
+    Reader(const PlistValue& dict, std::vector<std::string>* adjusted) : m_dict(dict), m_adjusted(adjusted) {}
 
-void readColor(const PlistValue& dict, const char* prefix, ColorF& color) {
-    const std::string p(prefix);
-    color.r = number(dict, (p + "Red").c_str(), color.r);
-    color.g = number(dict, (p + "Green").c_str(), color.g);
-    color.b = number(dict, (p + "Blue").c_str(), color.b);
-    color.a = number(dict, (p + "Alpha").c_str(), color.a);
-}
+    // A number under `key`, or `fallback` when the key is missing or holds something else.
+    // A non-finite number is left at `fallback` (one NaN would poison every particle) and one
+    // beyond a float's range is clamped to it, since that conversion is undefined.
+    float number(const char* key, float fallback) {
+        const std::optional<double> d = raw(key);
+        if (!d) return fallback;
+        if (!std::isfinite(*d)) {
+            note(key);
+            return fallback;
+        }
+        constexpr double kFloatMax = std::numeric_limits<float>::max();
+        if (std::abs(*d) > kFloatMax) {
+            note(key);
+            return static_cast<float>(std::copysign(kFloatMax, *d));
+        }
+        return static_cast<float>(*d);
+    }
+
+    // A whole number in [lo, hi], truncated like the files' integers; NaN counts as 0 and
+    // anything outside the range (infinities included) is clamped, so the conversion is defined.
+    int wholeNumber(const char* key, int fallback, int lo, int hi) {
+        const std::optional<double> d = raw(key);
+        if (!d) return fallback;
+        double v = *d;
+        if (std::isnan(v)) {
+            note(key);
+            v = 0;
+        }
+        if (v < lo || v > hi) {
+            note(key);
+            v = std::clamp(v, static_cast<double>(lo), static_cast<double>(hi));
+        }
+        return static_cast<int>(v);
+    }
+
+    void readColor(const char* prefix, ColorF& color) {
+        const std::string p(prefix);
+        color.r = number((p + "Red").c_str(), color.r);
+        color.g = number((p + "Green").c_str(), color.g);
+        color.b = number((p + "Blue").c_str(), color.b);
+        color.a = number((p + "Alpha").c_str(), color.a);
+    }
+
+    void note(const char* key) {
+        if (m_adjusted && std::find(m_adjusted->begin(), m_adjusted->end(), key) == m_adjusted->end())
+            m_adjusted->emplace_back(key);
+    }
+
+private:
+    std::optional<double> raw(const char* key) const {
+        const PlistValue* v = m_dict.find(key);
+        return v ? v->asNumber() : std::nullopt;
+    }
+
+    const PlistValue& m_dict;
+    std::vector<std::string>* m_adjusted;
+};
+
+// Blend factors are OpenGL enumerants, all below this.
+constexpr int kMaxBlendFactor = 0xFFFF;
 
 }  // namespace
 
-std::optional<ParticleConfig> ParticleConfig::fromPlist(const PlistValue& root) {
+std::optional<ParticleConfig> ParticleConfig::fromPlist(const PlistValue& root, std::vector<std::string>* adjusted) {
     if (!root.isDict()) return std::nullopt;
     ParticleConfig c;
+    Reader in(root, adjusted);
 
-    const float maxParticles = number(root, "maxParticles", 0);
-    // A pool beyond this is a damaged file, not an effect a phone could show.
-    constexpr float kMaxPool = 100000;
-    c.maxParticles = static_cast<int>(std::clamp(maxParticles, 0.0f, kMaxPool));
-    c.duration = number(root, "duration", c.duration);
-    c.mode = number(root, "emitterType", 0) == 1 ? Mode::Radius : Mode::Gravity;
-    c.sourcePosition = {number(root, "sourcePositionx", 0), number(root, "sourcePositiony", 0)};
-    c.sourcePositionVariance = {number(root, "sourcePositionVariancex", 0),
-                                number(root, "sourcePositionVariancey", 0)};
+    c.maxParticles = in.wholeNumber("maxParticles", 0, 0, kMaxPool);
+    c.duration = in.number("duration", c.duration);
+    c.mode = in.number("emitterType", 0) == 1 ? Mode::Radius : Mode::Gravity;
+    c.sourcePosition = {in.number("sourcePositionx", 0), in.number("sourcePositiony", 0)};
+    c.sourcePositionVariance = {in.number("sourcePositionVariancex", 0),
+                                in.number("sourcePositionVariancey", 0)};
 
-    c.life = std::max(0.0f, number(root, "particleLifespan", c.life));
-    c.lifeVariance = number(root, "particleLifespanVariance", c.lifeVariance);
-    c.angle = number(root, "angle", c.angle);
-    c.angleVariance = number(root, "angleVariance", c.angleVariance);
-    c.startSize = number(root, "startParticleSize", c.startSize);
-    c.startSizeVariance = number(root, "startParticleSizeVariance", c.startSizeVariance);
-    c.endSize = number(root, "finishParticleSize", c.endSize);
-    c.endSizeVariance = number(root, "finishParticleSizeVariance", c.endSizeVariance);
-    readColor(root, "startColor", c.startColor);
-    readColor(root, "startColorVariance", c.startColorVariance);
-    readColor(root, "finishColor", c.endColor);
-    readColor(root, "finishColorVariance", c.endColorVariance);
-    c.startSpin = number(root, "rotationStart", c.startSpin);
-    c.startSpinVariance = number(root, "rotationStartVariance", c.startSpinVariance);
-    c.endSpin = number(root, "rotationEnd", c.endSpin);
-    c.endSpinVariance = number(root, "rotationEndVariance", c.endSpinVariance);
+    c.life = in.number("particleLifespan", c.life);
+    if (c.life < 0) {
+        in.note("particleLifespan");
+        c.life = 0;
+    } else if (c.life > 0 && static_cast<float>(c.maxParticles) / c.life > kMaxEmissionRate) {
+        in.note("particleLifespan");  // emissionRate() caps the rate it implies
+    }
+    c.lifeVariance = in.number("particleLifespanVariance", c.lifeVariance);
+    c.angle = in.number("angle", c.angle);
+    c.angleVariance = in.number("angleVariance", c.angleVariance);
+    c.startSize = in.number("startParticleSize", c.startSize);
+    c.startSizeVariance = in.number("startParticleSizeVariance", c.startSizeVariance);
+    c.endSize = in.number("finishParticleSize", c.endSize);
+    c.endSizeVariance = in.number("finishParticleSizeVariance", c.endSizeVariance);
+    in.readColor("startColor", c.startColor);
+    in.readColor("startColorVariance", c.startColorVariance);
+    in.readColor("finishColor", c.endColor);
+    in.readColor("finishColorVariance", c.endColorVariance);
+    c.startSpin = in.number("rotationStart", c.startSpin);
+    c.startSpinVariance = in.number("rotationStartVariance", c.startSpinVariance);
+    c.endSpin = in.number("rotationEnd", c.endSpin);
+    c.endSpinVariance = in.number("rotationEndVariance", c.endSpinVariance);
 
-    c.gravity = {number(root, "gravityx", 0), number(root, "gravityy", 0)};
-    c.speed = number(root, "speed", c.speed);
-    c.speedVariance = number(root, "speedVariance", c.speedVariance);
-    c.radialAcceleration = number(root, "radialAcceleration", c.radialAcceleration);
-    c.radialAccelerationVariance = number(root, "radialAccelVariance", c.radialAccelerationVariance);
-    c.radialAccelerationVariance = number(root, "radialAccelerationVariance", c.radialAccelerationVariance);
-    c.tangentialAcceleration = number(root, "tangentialAcceleration", c.tangentialAcceleration);
-    c.tangentialAccelerationVariance = number(root, "tangentialAccelVariance", c.tangentialAccelerationVariance);
+    c.gravity = {in.number("gravityx", 0), in.number("gravityy", 0)};
+    c.speed = in.number("speed", c.speed);
+    c.speedVariance = in.number("speedVariance", c.speedVariance);
+    c.radialAcceleration = in.number("radialAcceleration", c.radialAcceleration);
+    c.radialAccelerationVariance = in.number("radialAccelVariance", c.radialAccelerationVariance);
+    c.radialAccelerationVariance = in.number("radialAccelerationVariance", c.radialAccelerationVariance);
+    c.tangentialAcceleration = in.number("tangentialAcceleration", c.tangentialAcceleration);
+    c.tangentialAccelerationVariance = in.number("tangentialAccelVariance", c.tangentialAccelerationVariance);
     c.tangentialAccelerationVariance =
-        number(root, "tangentialAccelerationVariance", c.tangentialAccelerationVariance);
+        in.number("tangentialAccelerationVariance", c.tangentialAccelerationVariance);
 
-    c.maxRadius = number(root, "maxRadius", c.maxRadius);
-    c.maxRadiusVariance = number(root, "maxRadiusVariance", c.maxRadiusVariance);
-    c.minRadius = number(root, "minRadius", c.minRadius);
-    c.minRadiusVariance = number(root, "minRadiusVariance", c.minRadiusVariance);
-    c.rotatePerSecond = number(root, "rotatePerSecond", c.rotatePerSecond);
-    c.rotatePerSecondVariance = number(root, "rotatePerSecondVariance", c.rotatePerSecondVariance);
+    c.maxRadius = in.number("maxRadius", c.maxRadius);
+    c.maxRadiusVariance = in.number("maxRadiusVariance", c.maxRadiusVariance);
+    c.minRadius = in.number("minRadius", c.minRadius);
+    c.minRadiusVariance = in.number("minRadiusVariance", c.minRadiusVariance);
+    c.rotatePerSecond = in.number("rotatePerSecond", c.rotatePerSecond);
+    c.rotatePerSecondVariance = in.number("rotatePerSecondVariance", c.rotatePerSecondVariance);
 
-    c.blendSource = static_cast<int>(number(root, "blendFuncSource", static_cast<float>(c.blendSource)));
-    c.blendDestination =
-        static_cast<int>(number(root, "blendFuncDestination", static_cast<float>(c.blendDestination)));
+    c.blendSource = in.wholeNumber("blendFuncSource", c.blendSource, 0, kMaxBlendFactor);
+    c.blendDestination = in.wholeNumber("blendFuncDestination", c.blendDestination, 0, kMaxBlendFactor);
 
     if (const PlistValue* name = root.find("textureFileName"); name && name->asString()) {
         c.textureFileName = *name->asString();

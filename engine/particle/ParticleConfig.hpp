@@ -9,6 +9,7 @@
 // A key missing from the file keeps the default written beside its field.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -82,14 +83,26 @@ struct ParticleConfig {
     std::string textureFileName;            // picture beside the description file; may be empty
     std::vector<std::uint8_t> textureImage; // PNG bytes from textureImageData, inflated; may be empty
 
+    // A pool beyond this is a damaged file, not an effect a phone could show.
+    static constexpr int kMaxPool = 100000;
+    // Far above anything a pool could take in one step, yet small enough that the births due
+    // over centuries of emission stay exact integers.
+    static constexpr float kMaxEmissionRate = 1e9f;
+
     // Particles born per second: maxParticles spread over one lifespan, so that a steady
-    // stream just fills the pool. 0 when the lifespan is 0.
-    float emissionRate() const { return life > 0 ? static_cast<float>(maxParticles) / life : 0; }
+    // stream just fills the pool, at most kMaxEmissionRate. 0 when the lifespan is 0.
+    float emissionRate() const {
+        return life > 0 ? std::min(static_cast<float>(maxParticles) / life, kMaxEmissionRate) : 0;
+    }
 
     // Reads the standard emitter keys of a description file's root dictionary. std::nullopt
     // when `root` is not a dictionary or textureImageData is present but is not valid base64
-    // of (possibly gzip- or zlib-wrapped) data.
-    static std::optional<ParticleConfig> fromPlist(const PlistValue& root);
+    // of (possibly gzip- or zlib-wrapped) data. Values that make no sense (not finite, beyond
+    // a float, a negative lifespan or pool, a pool or a blend factor out of range, a lifespan
+    // so short the rate is capped) are clamped or left at their default, and their keys are
+    // appended to `adjusted` when given, for the caller's one log line.
+    static std::optional<ParticleConfig> fromPlist(const PlistValue& root,
+                                                   std::vector<std::string>* adjusted = nullptr);
 };
 
 }  // namespace eng

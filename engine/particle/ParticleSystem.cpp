@@ -32,7 +32,14 @@ std::optional<ParticleConfig> loadConfig(const std::string& plistFile) {
     if (!text) return std::nullopt;
     const auto root = parsePlist(*text);
     if (!root) return std::nullopt;
-    return ParticleConfig::fromPlist(*root);
+    std::vector<std::string> adjusted;
+    auto config = ParticleConfig::fromPlist(*root, &adjusted);
+    if (config && !adjusted.empty()) {
+        std::string keys;
+        for (const std::string& key : adjusted) keys += (keys.empty() ? "" : ", ") + key;
+        log("particle", "out-of-range values clamped in \"" + plistFile + "\": " + keys);
+    }
+    return config;
 }
 
 // The texture's name in the cache: beside the description file, as editors save them. An
@@ -56,8 +63,14 @@ Texture* resolveTexture(const std::string& plistFile, const ParticleConfig& conf
                                  : textureNameFor(plistFile, config.textureFileName);
     if (Texture* found = cache.findTexture(name); found && !found->isPlaceholder()) return found;
     if (!config.textureImage.empty()) {
-        if (auto image = Image::decodePng(config.textureImage.data(), config.textureImage.size())) {
+        Image::PngError error = Image::PngError::unreadable;
+        if (auto image = Image::decodePng(config.textureImage.data(), config.textureImage.size(), &error)) {
             return cache.addTexture(name, std::move(*image));
+        }
+        if (error == Image::PngError::tooLarge) {
+            // Not cached: a picture file of that name may still load for others.
+            log("particle", "refusing the picture in \"" + plistFile + "\": over 4096 x 4096 pixels");
+            return Texture::createPlaceholder(name);
         }
         log("particle", "cannot decode the picture in \"" + plistFile + "\"");
         if (config.textureFileName.empty()) return nullptr;
@@ -70,7 +83,12 @@ ColorF clampColor(ColorF c) {
             std::clamp(c.a, 0.0f, 1.0f)};
 }
 
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// A NaN (a colour stepped by an overflowing delta) shows as 0 rather than as whatever the
+// conversion happens to give.
+std::uint8_t toByte(float v) {
+    if (!(v > 0)) return 0;
+    return static_cast<std::uint8_t>(std::lround(std::min(v, 1.0f) * 255.0f));
+}
 
 }  // namespace
 
@@ -131,7 +149,8 @@ void ParticleSystem::setRandomSeed(std::uint64_t seed) {
 }
 
 void ParticleSystem::setEmissionRate(float perSecond) {
-    assert(perSecond >= 0 && "setEmissionRate: a rate is particles per second, >= 0");
+    assert(perSecond >= 0 && std::isfinite(perSecond) && "setEmissionRate: a rate is particles per second, >= 0");
+    perSecond = perSecond > 0 ? std::min(perSecond, ParticleConfig::kMaxEmissionRate) : 0;
     // Keep the births already due, so changing the rate mid-effect neither bursts nor stalls.
     m_emitClock = perSecond > 0 ? static_cast<double>(m_born) / perSecond : 0;
     m_emissionRate = perSecond;
@@ -163,7 +182,9 @@ void ParticleSystem::addParticle() {
                                    c.endColor.b + c.endColorVariance.b * randomSpread(),
                                    c.endColor.a + c.endColorVariance.a * randomSpread()});
     // A particle with no life left never steps, so its deltas do not matter; avoid dividing by 0.
-    const float perSecond = p.timeToLive > 0 ? 1.0f / p.timeToLive : 0.0f;
+    // A life too short for its reciprocal to be a float is gone by the next step just the same.
+    float perSecond = p.timeToLive > 0 ? 1.0f / p.timeToLive : 0.0f;
+    if (!std::isfinite(perSecond)) perSecond = 0;
     p.color = start;
     p.colorDelta = {(end.r - start.r) * perSecond, (end.g - start.g) * perSecond, (end.b - start.b) * perSecond,
                     (end.a - start.a) * perSecond};
@@ -248,10 +269,18 @@ void ParticleSystem::update(float dt) {
     m_emitClock += endless ? dt : std::clamp(duration - m_elapsed, 0.0, static_cast<double>(dt));
     m_elapsed += dt;
     if (m_emissionRate > 0) {
-        const auto due = static_cast<std::uint64_t>(std::floor(m_emitClock * m_emissionRate + 1e-6));
-        const auto capacity = static_cast<std::size_t>(m_config.maxParticles);
-        for (; m_born < due; ++m_born) {
-            if (m_particles.size() < capacity) addParticle();
+        // The rate is capped, so this stays far below 2^63 for any run; the guard keeps the
+        // conversion defined whatever the clock says.
+        constexpr double kMaxDue = 9.2e18;
+        const double dueExact = std::floor(m_emitClock * m_emissionRate + 1e-6);
+        const auto due = static_cast<std::uint64_t>(std::clamp(dueExact, 0.0, kMaxDue));
+        if (due > m_born) {
+            // Births that find the pool full are dropped all at once, however many fell due.
+            const auto capacity = static_cast<std::size_t>(m_config.maxParticles);
+            const std::size_t room = capacity > m_particles.size() ? capacity - m_particles.size() : 0;
+            const std::uint64_t births = std::min<std::uint64_t>(due - m_born, room);
+            for (std::uint64_t i = 0; i < births; ++i) addParticle();
+            m_born = due;
         }
     }
     if (!endless && m_elapsed >= duration - 1e-6) m_active = false;

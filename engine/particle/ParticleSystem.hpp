@@ -57,7 +57,9 @@ public:
 
     // Reads the description file `plistFile` from the asset folder and starts emitting. A file
     // that is missing or not a readable description gives an empty, stopped system (a valid
-    // node that never shows a particle) and one log line. Autoreleased, like every create().
+    // node that never shows a particle) and one log line. A readable file with values that make
+    // no sense (see ParticleConfig::fromPlist) plays with them clamped, and says so in one log
+    // line. Autoreleased, like every create().
     static ParticleSystem* create(const std::string& plistFile);
     // A system for a config made in code; `texture` may be null (nothing is drawn then).
     static ParticleSystem* createWithConfig(const ParticleConfig& config, Texture* texture = nullptr);

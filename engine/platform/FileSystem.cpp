@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -23,10 +24,38 @@ std::filesystem::path defaultWritableDirectory() {
     return std::filesystem::path("lumesca-data");
 }
 
+// A NUL shows as "\0": the raw byte would cut the line short in any C-string consumer.
 std::string inQuotes(std::string_view name) {
     std::string s = "\"";
-    s.append(name).append("\"");
+    for (const char c : name) {
+        if (c == '\0')
+            s += "\\0";
+        else
+            s += c;
+    }
+    s += "\"";
     return s;
+}
+
+// Names already refused for leading out of the folder: a sound played on every tap or a
+// picture asked for after each cache flush is reported once, not each time.
+std::set<std::string, std::less<>> g_leadingOut;
+
+// Whether `full`, with every link in it followed, still lies in `folder` (also resolved, so a
+// folder that is itself reached through a link is fine). A path that cannot be resolved (a
+// loop of links, a folder we may not look into) counts as outside.
+bool staysInside(const std::filesystem::path& folder, const std::filesystem::path& full) {
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::weakly_canonical(folder, ec);
+    if (ec) return false;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(full, ec);
+    if (ec) return false;
+    if (base.filename().empty()) base = base.parent_path();  // "dir/" ends in an empty part
+    auto b = base.begin();
+    for (auto r = resolved.begin(); b != base.end(); ++b, ++r) {
+        if (r == resolved.end() || *r != *b) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -34,6 +63,7 @@ std::string inQuotes(std::string_view name) {
 void setAssetDirectory(const std::filesystem::path& directory) {
     std::lock_guard lock(g_mutex);
     g_assets = directory;
+    g_leadingOut.clear();
 }
 
 std::filesystem::path assetDirectory() {
@@ -43,7 +73,10 @@ std::filesystem::path assetDirectory() {
 
 std::optional<std::filesystem::path> fullPathForAsset(std::string_view name) {
     const std::filesystem::path relative(name);
-    bool refused = name.empty() || relative.has_root_name() || relative.has_root_directory();
+    // A NUL would end the name early for the system's calls, so what is opened is not what
+    // was checked.
+    bool refused = name.empty() || name.find('\0') != std::string_view::npos || relative.has_root_name() ||
+                   relative.has_root_directory();
     for (const auto& part : relative) {
         if (part == "..") refused = true;
     }
@@ -51,7 +84,18 @@ std::optional<std::filesystem::path> fullPathForAsset(std::string_view name) {
         log("filesystem", "refusing asset name " + inQuotes(name));
         return std::nullopt;
     }
-    return assetDirectory() / relative;
+    const std::filesystem::path folder = assetDirectory();
+    std::filesystem::path full = folder / relative;
+    if (!staysInside(folder, full)) {
+        bool first = false;
+        {
+            std::lock_guard lock(g_mutex);
+            first = g_leadingOut.emplace(name).second;
+        }
+        if (first) log("filesystem", "refusing asset " + inQuotes(name) + ": it leads outside the asset folder");
+        return std::nullopt;
+    }
+    return full;
 }
 
 std::optional<std::filesystem::path> existingAssetPath(std::string_view name) {

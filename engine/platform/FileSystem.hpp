@@ -6,8 +6,10 @@
 // the first time a writable path is asked for.
 //
 // Names handed in come from game tables and the host; a name that could reach outside its
-// folder (an absolute path, a ".." component, and for the writable folder any separator)
-// is refused with one log line rather than followed. Nothing here opens files.
+// folder (an absolute path, a ".." component, a NUL byte, and for the writable folder any
+// separator) is refused with one log line rather than followed. An asset name is also
+// resolved, links and all: one that leads out of the asset folder through a link is refused,
+// logged once per name. Nothing here opens files.
 // Safe on any thread: the host's callbacks flush settings from their own thread.
 #pragma once
 
@@ -20,8 +22,9 @@ namespace eng {
 void setAssetDirectory(const std::filesystem::path& directory);
 std::filesystem::path assetDirectory();
 // The asset's path under the asset folder, or nullopt (logged) for a name that is empty,
-// absolute or has a ".." component. Subfolders ("fonts/a.ttf") are fine. Does not check
-// that the file exists.
+// absolute, has a ".." component or a NUL byte, or resolves through a link to somewhere
+// outside the folder. Subfolders ("fonts/a.ttf") and links that stay inside are fine. Does
+// not check that the file exists.
 std::optional<std::filesystem::path> fullPathForAsset(std::string_view name);
 // fullPathForAsset, and the file exists as a regular file. Refusals log; absence does not,
 // so each caller logs its own "cannot open" line in its own subsystem.

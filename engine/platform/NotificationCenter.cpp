@@ -8,7 +8,8 @@
 namespace eng {
 
 NotificationCenter& NotificationCenter::instance() {
-    static NotificationCenter centre;
+    // Never destroyed, like every engine singleton (see base/Ref.hpp).
+    static NotificationCenter& centre = *new NotificationCenter();
     return centre;
 }
 

@@ -57,6 +57,7 @@ struct Decoding {
     MemoryReader reader;
     std::vector<png_bytep> rows;
     Image image;
+    bool tooLarge = false;
 };
 
 bool decodeInto(Decoding& job) {
@@ -77,6 +78,10 @@ bool decodeInto(Decoding& job) {
 
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
+    if (static_cast<std::int64_t>(width) * height > Image::kMaxPixels) {
+        job.tooLarge = true;
+        png_error(png, "too many pixels");
+    }
     const int colorType = png_get_color_type(png, info);
     const int depth = png_get_bit_depth(png, info);
 
@@ -145,17 +150,22 @@ bool encodeInto(Encoding& job) {
 
 }  // namespace
 
-std::optional<Image> Image::decodePng(const std::uint8_t* bytes, size_t size) {
+std::optional<Image> Image::decodePng(const std::uint8_t* bytes, size_t size, PngError* error) {
+    if (error) *error = PngError::unreadable;
     if (!bytes || size < 8 || png_sig_cmp(bytes, 0, 8) != 0) return std::nullopt;
     Decoding job{{bytes, size, 0}, {}, {}};
-    if (!decodeInto(job)) return std::nullopt;
+    if (!decodeInto(job)) {
+        if (error && job.tooLarge) *error = PngError::tooLarge;
+        return std::nullopt;
+    }
     return std::move(job.image);
 }
 
-std::optional<Image> Image::loadPng(const std::string& path) {
+std::optional<Image> Image::loadPng(const std::string& path, PngError* error) {
+    if (error) *error = PngError::unreadable;
     const std::optional<std::string> bytes = readWholeFile(path);
     if (!bytes) return std::nullopt;
-    return decodePng(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+    return decodePng(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size(), error);
 }
 
 std::vector<std::uint8_t> Image::encodePng() const {

@@ -29,10 +29,17 @@ public:
     Pixel* data() { return m_pixels.data(); }
     const Pixel* data() const { return m_pixels.data(); }
 
+    // The most pixels one decoded picture may have: far beyond any of ours, and small enough
+    // that a damaged or hostile header cannot make the decoder ask for gigabytes.
+    static constexpr std::int64_t kMaxPixels = std::int64_t{4096} * 4096;
+    enum class PngError { unreadable, tooLarge };
+
     // PNG of any colour type and depth, converted to RGBA8. std::nullopt for data that is not a
-    // readable PNG (the caller logs, naming the file).
-    static std::optional<Image> decodePng(const std::uint8_t* bytes, size_t size);
-    static std::optional<Image> loadPng(const std::string& path);
+    // readable PNG, or whose header announces more than kMaxPixels (refused before anything
+    // is allocated for the pixels); `error`, when given, says which. The caller logs, naming
+    // the file.
+    static std::optional<Image> decodePng(const std::uint8_t* bytes, size_t size, PngError* error = nullptr);
+    static std::optional<Image> loadPng(const std::string& path, PngError* error = nullptr);
     std::vector<std::uint8_t> encodePng() const;
     // Writes a temporary file beside `path`, then renames it over `path`, so a reader never
     // sees half a picture. False (and one log line) when the file cannot be written.

@@ -30,7 +30,8 @@ bool isPlainAssetName(const std::string& name) {
 }  // namespace
 
 TextureCache& TextureCache::instance() {
-    static TextureCache cache;
+    // Never destroyed, like every engine singleton (see base/Ref.hpp).
+    static TextureCache& cache = *new TextureCache();
     return cache;
 }
 
@@ -59,10 +60,12 @@ Texture* TextureCache::textureForFile(const std::string& fileName) {
         logOnce(fileName, "cannot open");
         return keep(fileName, Texture::createPlaceholder(fileName));
     }
+    Image::PngError error = Image::PngError::unreadable;
     std::optional<Image> image =
-        Image::decodePng(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+        Image::decodePng(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size(), &error);
     if (!image) {
-        logOnce(fileName, "cannot decode");
+        logOnce(fileName, error == Image::PngError::tooLarge ? "refusing a picture over 4096 x 4096 pixels"
+                                                               : "cannot decode");
         return keep(fileName, Texture::createPlaceholder(fileName));
     }
     return keep(fileName, Texture::create(fileName, std::move(*image)));

@@ -1,14 +1,15 @@
 #include "scene/Layer.hpp"
 
-#include "director/Director.hpp"
+#include "input/BackKeyDispatcher.hpp"
 #include "input/TouchDispatcher.hpp"
+#include "scene/WindowSize.hpp"
 
 namespace eng {
 
 Layer::Layer() {
     setCornerPlaced(true);
     setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::instance().windowSize());
+    setContentSize(windowSize());
 }
 
 Layer* Layer::create() {

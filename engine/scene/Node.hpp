@@ -30,7 +30,7 @@ namespace eng {
 class Action;
 class Renderer;
 
-class Node : public Ref {
+class Node : public virtual Ref {
 public:
     static constexpr int kInvalidTag = -1;
     // A timer callback: a member function taking the step's dt in seconds.

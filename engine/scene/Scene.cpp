@@ -1,13 +1,13 @@
 #include "scene/Scene.hpp"
 
-#include "director/Director.hpp"
+#include "scene/WindowSize.hpp"
 
 namespace eng {
 
 Scene::Scene() {
     setCornerPlaced(true);
     setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::instance().windowSize());
+    setContentSize(windowSize());
 }
 
 Scene* Scene::create() {

@@ -8,7 +8,8 @@ constexpr double kSlack = 1e-6;  // seconds
 }
 
 Scheduler& Scheduler::instance() {
-    static Scheduler scheduler;
+    // Never destroyed, like every engine singleton (see base/Ref.hpp).
+    static Scheduler& scheduler = *new Scheduler();
     return scheduler;
 }
 

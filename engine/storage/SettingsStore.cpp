@@ -199,7 +199,8 @@ std::string writeAtomically(const std::filesystem::path& target, std::string_vie
 }  // namespace
 
 SettingsStore& SettingsStore::instance() {
-    static SettingsStore store;
+    // Never destroyed, like every engine singleton (see base/Ref.hpp).
+    static SettingsStore& store = *new SettingsStore();
     return store;
 }
 

@@ -8,9 +8,8 @@
 
 #include "AppFixture.hpp"
 #include "app/Entry.hpp"
-#include "app/GameApplication.hpp"
 #include "common/HostCalls.hpp"
-#include "app/ScreenRegistry.hpp"
+#include "common/ScreenRegistry.hpp"
 #include "common/demoClass.hpp"
 #include "audio/Audio.hpp"
 #include "director/Director.hpp"
@@ -54,7 +53,7 @@ TEST_F(BridgeTest, EachCallOutReachesItsJavaMethodWithItsSignature) {
          {"com/quenvaro/glimmerpath", "displayInterstitial", "()V", {}, true, false}},
         {"ShowAdColonyAd", [] { demoClass::ShowAdColonyAd(); },
          {host::showAdColonyVideoAd.classPath, "showAdColonyVideoAd", "()V", {}, true, false}},
-        {"openURL", [] { GameApplication::openURL("https://example.org/apps?q=a b"); },
+        {"openURL", [] { demoClass::openURL("https://example.org/apps?q=a b"); },
          {host::openURL.classPath, "openURL", "(Ljava/lang/String;)V", {"https://example.org/apps?q=a b"}, true,
           false}},
         {"requestReview", [] { callHost(host::requestReview); },
@@ -167,11 +166,11 @@ TEST_F(BridgeTest, LoadEntryHandsTheVmOverAndReportsJni14) {
 }
 
 TEST_F(BridgeTest, ScreenRegistryOpensTheTitleByItsClassName) {
+    launch();  // the first native-init installs the game's screens
     const ScreenEntry* title = findScreen("HelloWorld");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(findScreen("helloworld"), nullptr);
     EXPECT_EQ(findScreen("No_Such_Screen"), nullptr);
-    launch();
     eng::Scene* scene = title->scene();
     ASSERT_NE(scene, nullptr);
     EXPECT_STREQ(scene->className(), "HelloWorld");

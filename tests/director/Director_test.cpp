@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "action/CallFunc.hpp"
@@ -243,6 +246,47 @@ TEST_F(DirectorTest, BackKeyReachesEveryEnabledLayerInRegistrationOrder) {
     director.queueBackKey();
     frames(1);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+// A Java host may deliver touches on its UI thread while its render thread steps the engine.
+// Whatever the interleaving, every event arrives once, in the order it was queued, on the
+// stepping thread.
+TEST_F(DirectorTest, InputQueuedFromAnotherThreadArrivesOnceAndInOrderOnTheSteppingThread) {
+    constexpr int kTaps = 20000;
+    constexpr int kTapsPerBackKey = 100;
+    std::vector<std::string> log;
+    Scene* s = sceneWithLayer();
+    s->addChild(Recorder::create(&log));
+    director.runWithScene(s);
+    const std::thread::id engineThread = std::this_thread::get_id();
+    bool onlyOnEngineThread = true;
+    director.setStepObserver([&](float) { onlyOnEngineThread &= std::this_thread::get_id() == engineThread; });
+
+    std::atomic<bool> done = false;
+    std::thread host([&] {
+        for (int i = 0; i < kTaps; ++i) {
+            director.queueTouches(TouchPhase::Began, {{i, {10, 10}}});
+            director.queueTouches(TouchPhase::Ended, {{i, {10, 10}}});
+            if (i % kTapsPerBackKey == 0) director.queueBackKey();
+        }
+        done = true;
+    });
+    while (!done) frames(1);
+    host.join();
+    frames(1);
+
+    std::vector<std::string> expected;
+    for (int i = 0; i < kTaps; ++i) {
+        expected.push_back("began " + std::to_string(i));
+        expected.push_back("ended " + std::to_string(i));
+    }
+    // The first difference only: the whole log is forty thousand lines.
+    const auto [got, want] = std::mismatch(log.begin(), log.end(), expected.begin(), expected.end());
+    EXPECT_TRUE(got == log.end() && want == expected.end())
+        << "line " << (got - log.begin()) << ": got \"" << (got == log.end() ? "" : *got) << "\", want \""
+        << (want == expected.end() ? "" : *want) << "\"";
+    EXPECT_EQ(presses, kTaps / kTapsPerBackKey);
+    EXPECT_TRUE(onlyOnEngineThread);
 }
 
 }  // namespace

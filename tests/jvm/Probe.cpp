@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/GameApplication.hpp"
 #include "common/HostCalls.hpp"
 #include "common/demoClass.hpp"
 #include "audio/Audio.hpp"
@@ -170,7 +169,7 @@ JNIEXPORT jboolean JNICALL PROBE(callHost)(JNIEnv* env, jclass, jstring which) {
     else if (call == "instance")
         lumesca::callHostForObject(lumesca::host::getInstance);
     else if (call == "url")
-        lumesca::GameApplication::openURL("https://example.invalid/lumesca");
+        lumesca::demoClass::openURL("https://example.invalid/lumesca");
     else
         return false;
     return true;

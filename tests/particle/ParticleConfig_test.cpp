@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "ParticleFixtures.hpp"
 #include "particle/Plist.hpp"
 
@@ -159,6 +164,95 @@ TEST(ParticleConfig, OddNumbersAreTamed) {
     EXPECT_EQ(config->life, 0);
     EXPECT_EQ(config->speed, 12.5f);
     EXPECT_EQ(config->angle, 0);  // a NaN is treated as missing
+}
+
+// What a damaged file says, what the config holds instead, and which key is reported.
+TEST(ParticleConfig, NonsensicalValuesAreClampedAndReported) {
+    const struct {
+        const char* key;
+        const char* text;  // the <real> element's text
+        float ParticleConfig::*field;
+        float expected;
+    } cases[] = {
+        {"particleLifespan", "-2", &ParticleConfig::life, 0},
+        {"particleLifespan", "nan", &ParticleConfig::life, 0},
+        {"particleLifespan", "inf", &ParticleConfig::life, 0},
+        {"angle", "-inf", &ParticleConfig::angle, 0},
+        {"speed", "1e300", &ParticleConfig::speed, std::numeric_limits<float>::max()},
+        {"gravityx", "-1e300", nullptr, 0},
+        {"duration", "nan", &ParticleConfig::duration, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.text);
+        const auto root = parsePlist(emitterPlist({{"maxParticles", 4}}, std::string("<key>") + c.key +
+                                                                              "</key><real>" + c.text + "</real>"));
+        ASSERT_TRUE(root);
+        std::vector<std::string> adjusted;
+        const auto config = ParticleConfig::fromPlist(*root, &adjusted);
+        ASSERT_TRUE(config);
+        if (c.field) {
+            EXPECT_EQ((*config).*(c.field), c.expected);
+        }
+        EXPECT_EQ(adjusted, std::vector<std::string>{c.key});
+    }
+}
+
+// Every integer-valued key goes through a range check before its conversion; the sanitizer
+// build catches a conversion that is out of range.
+TEST(ParticleConfig, WholeNumbersAreClampedWithNaNAsZero) {
+    const struct {
+        const char* key;
+        const char* text;
+        int ParticleConfig::*field;
+        int expected;
+        bool reported;
+    } cases[] = {
+        {"blendFuncSource", "1e30", &ParticleConfig::blendSource, 0xFFFF, true},
+        {"blendFuncSource", "-1e30", &ParticleConfig::blendSource, 0, true},
+        {"blendFuncSource", "nan", &ParticleConfig::blendSource, 0, true},
+        {"blendFuncDestination", "inf", &ParticleConfig::blendDestination, 0xFFFF, true},
+        {"blendFuncDestination", "-inf", &ParticleConfig::blendDestination, 0, true},
+        {"blendFuncDestination", "nan", &ParticleConfig::blendDestination, 0, true},
+        {"blendFuncDestination", "1", &ParticleConfig::blendDestination, 1, false},
+        {"blendFuncDestination", "771.9", &ParticleConfig::blendDestination, 771, false},
+        {"maxParticles", "1e30", &ParticleConfig::maxParticles, ParticleConfig::kMaxPool, true},
+        {"maxParticles", "-inf", &ParticleConfig::maxParticles, 0, true},
+        {"maxParticles", "nan", &ParticleConfig::maxParticles, 0, true},
+        {"maxParticles", "2.7", &ParticleConfig::maxParticles, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.text);
+        const auto root = parsePlist(
+            testing::plistDocument(std::string("<dict><key>") + c.key + "</key><real>" + c.text + "</real></dict>"));
+        ASSERT_TRUE(root);
+        std::vector<std::string> adjusted;
+        const auto config = ParticleConfig::fromPlist(*root, &adjusted);
+        ASSERT_TRUE(config);
+        EXPECT_EQ((*config).*(c.field), c.expected);
+        EXPECT_EQ(adjusted.size(), c.reported ? 1u : 0u);
+    }
+}
+
+TEST(ParticleConfig, ALifespanTooShortForItsPoolCapsTheRate) {
+    const struct {
+        double life;
+        bool capped;
+    } cases[] = {{1e-15, true}, {1e-39, true}, {1e-3, false}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.life);
+        const auto root = parsePlist(emitterPlist({{"maxParticles", 1000}, {"particleLifespan", c.life}}));
+        ASSERT_TRUE(root);
+        std::vector<std::string> adjusted;
+        const auto config = ParticleConfig::fromPlist(*root, &adjusted);
+        ASSERT_TRUE(config);
+        EXPECT_GT(config->life, 0);
+        EXPECT_TRUE(std::isfinite(config->emissionRate()));
+        EXPECT_LE(config->emissionRate(), ParticleConfig::kMaxEmissionRate);
+        if (!c.capped) {
+            EXPECT_FLOAT_EQ(config->emissionRate(), 1000 / static_cast<float>(c.life));
+        }
+        EXPECT_EQ(adjusted, c.capped ? std::vector<std::string>{"particleLifespan"} : std::vector<std::string>{});
+    }
 }
 
 TEST(ParticleConfig, RejectsABrokenEmbeddedPictureOrARootThatIsNoDictionary) {

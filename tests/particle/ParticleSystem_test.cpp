@@ -5,6 +5,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "ParticleFixtures.hpp"
 #include "platform/FileSystem.hpp"
@@ -12,7 +15,9 @@
 #include "render/Renderer.hpp"
 #include "render/TextureCache.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/PngFixtures.hpp"
 #include "support/TempDir.hpp"
+#include "support/Watchdog.hpp"
 
 namespace eng {
 namespace {
@@ -85,6 +90,25 @@ TEST_F(ParticleSystemTest, LoadsADescriptionFileWithItsEmbeddedPicture) {
     EXPECT_TRUE(logLines().empty());
 }
 
+TEST_F(ParticleSystemTest, AnEmbeddedPictureOverThePixelCapShowsThePlaceholderWithOneLogLine) {
+    const std::string huge = testing::encodeBase64(testing::blackPng(16384, 16384));
+    for (const char* fileName : {"", "stars.png"}) {
+        SCOPED_TRACE(fileName);
+        clearLog();
+        TextureCache::instance().removeAll();
+        writeAsset("huge.plist", testing::emitterPlist({{"maxParticles", 4}, {"particleLifespan", 1}},
+                                                       std::string("<key>textureFileName</key><string>") + fileName +
+                                                           "</string><key>textureImageData</key><string>" + huge +
+                                                           "</string>"));
+        ParticleSystem* s = ParticleSystem::create("huge.plist");
+        ASSERT_TRUE(s->texture());
+        EXPECT_TRUE(s->texture()->isPlaceholder());
+        EXPECT_TRUE(s->isActive());
+        EXPECT_EQ(logLines(),
+                  std::vector<std::string>{"particle: refusing the picture in \"huge.plist\": over 4096 x 4096 pixels"});
+    }
+}
+
 TEST_F(ParticleSystemTest, AMissingOrBrokenFileGivesAnEmptyLiveNodeAndOneLogLine) {
     writeAsset("broken.plist", testing::emitterPlist({{"maxParticles", 20}, {"particleLifespan", 1}}).substr(0, 120));
     writeAsset("array.plist", testing::plistDocument("<array/>"));
@@ -139,6 +163,55 @@ TEST_F(ParticleSystemTest, AFullPoolDropsBirthsInsteadOfCatchingUp) {
     // All three die together; the births that found the pool full are not made up for.
     EXPECT_LE(s->particleCount(), 1u);
     EXPECT_GE(frame, 29);
+}
+
+// Damaged files that used to hang a step (a full pool looped once per birth due) or convert an
+// infinite count to an integer: each plays, clamped, with one log line, and every step returns.
+TEST_F(ParticleSystemTest, DamagedFilesPlayClampedAndEveryStepReturns) {
+    const struct {
+        const char* name;
+        std::map<std::string, double> numbers;
+        const char* reported;
+    } cases[] = {
+        {"tiny_life.plist", {{"maxParticles", 1}, {"particleLifespan", 1e-15}}, "particleLifespan"},
+        {"subnormal_life.plist", {{"maxParticles", 1}, {"particleLifespan", 1e-39}}, "particleLifespan"},
+        {"huge_pool.plist", {{"maxParticles", 1e12}, {"particleLifespan", 100}}, "maxParticles"},
+        {"negative_life.plist", {{"maxParticles", 5}, {"particleLifespan", -3}}, "particleLifespan"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAsset(c.name, testing::emitterPlist(c.numbers));
+        clearLog();
+        ParticleSystem* s = ParticleSystem::create(c.name);
+        m_scene->addChild(s);
+        {
+            testing::Watchdog watchdog(std::string("stepping ") + c.name);
+            for (int frame = 0; frame < 252; ++frame) {
+                frames(1);
+                ASSERT_LE(s->particleCount(), static_cast<std::size_t>(s->config().maxParticles));
+            }
+        }
+        EXPECT_TRUE(std::isfinite(s->emissionRate()));
+        ASSERT_EQ(logLines().size(), 1u);
+        EXPECT_EQ(logLines()[0],
+                  std::string("particle: out-of-range values clamped in \"") + c.name + "\": " + c.reported);
+        s->removeFromParent();
+    }
+}
+
+TEST_F(ParticleSystemTest, AFullPoolSkipsAnyNumberOfDueBirthsInOneStep) {
+    ParticleSystem* s = add(stream(2, 1e-12f));  // a rate far past the cap
+    EXPECT_EQ(s->emissionRate(), ParticleConfig::kMaxEmissionRate);
+    testing::Watchdog watchdog("a full pool at the highest rate");
+    for (int frame = 0; frame < 60; ++frame) {
+        frames(1);
+        // Every particle dies within a step; each step refills the pool from that step's births.
+        ASSERT_EQ(s->particleCount(), 2u);
+    }
+    s->setEmissionRate(1e30f);
+    EXPECT_EQ(s->emissionRate(), ParticleConfig::kMaxEmissionRate);
+    frames(1);
+    EXPECT_EQ(s->particleCount(), 2u);
 }
 
 TEST_F(ParticleSystemTest, DurationEndsEmissionButTheNodeStays) {

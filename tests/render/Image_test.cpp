@@ -9,6 +9,7 @@
 
 #include "RenderTestSupport.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/PngFixtures.hpp"
 
 namespace eng {
 namespace {
@@ -161,6 +162,34 @@ TEST_F(ImageTest, DataThatIsNotAWholePngGivesNothing) {
         EXPECT_FALSE(Image::decodePng(c.bytes.data(), c.bytes.size()));
     }
     EXPECT_TRUE(logLines().empty()) << "the decoder leaves logging to its caller";
+}
+
+TEST_F(ImageTest, APictureOverTheTotalPixelCapIsRefusedFromItsHeader) {
+    const struct {
+        std::uint32_t width, height;
+        bool decodes;
+        Image::PngError error;
+    } cases[] = {
+        {4096, 4096, true, {}},  // the cap itself still loads
+        {4097, 4096, false, Image::PngError::tooLarge},
+        {16384, 1025, false, Image::PngError::tooLarge},
+        {16384, 16384, false, Image::PngError::tooLarge},  // a few kilobytes asking for 1 GiB
+        {16385, 1, false, Image::PngError::unreadable},    // a side beyond any of ours
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const std::vector<std::uint8_t> file = testing::blackPng(c.width, c.height);
+        Image::PngError error = Image::PngError::unreadable;
+        const std::optional<Image> image = Image::decodePng(file.data(), file.size(), &error);
+        ASSERT_EQ(image.has_value(), c.decodes);
+        if (c.decodes) {
+            EXPECT_EQ(image->width(), static_cast<int>(c.width));
+            EXPECT_EQ(image->at(static_cast<int>(c.width) - 1, static_cast<int>(c.height) - 1), (Pixel{0, 0, 0, 255}));
+        } else {
+            EXPECT_EQ(error, c.error);
+        }
+    }
+    EXPECT_TRUE(logLines().empty());
 }
 
 TEST_F(ImageTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryBehind) {

@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "RenderTestSupport.hpp"
 #include "base/AutoreleasePool.hpp"
 #include "platform/FileSystem.hpp"
 #include "render/Sprite.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/PngFixtures.hpp"
 
 namespace eng {
 namespace {
@@ -72,6 +75,20 @@ TEST_F(TextureCacheTest, MissingOrCorruptPicturesGiveAPlaceholderAndOneLogLineEa
     EXPECT_EQ(logLines(), (std::vector<std::string>{"texture: cannot open \"missing_one.png\"",
                                                     "texture: cannot decode \"broken.png\"",
                                                     "texture: cannot open \"folder.png\""}));
+}
+
+TEST_F(TextureCacheTest, APictureOverThePixelCapGivesAPlaceholderAndOneLogLine) {
+    const std::vector<std::uint8_t> huge = testing::blackPng(16384, 16384);
+    std::ofstream(m_assets / "huge.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(huge.data()), static_cast<std::streamsize>(huge.size()));
+    for (int round = 0; round < 2; ++round) {
+        Texture* t = cache().textureForFile("huge.png");
+        ASSERT_NE(t, nullptr);
+        EXPECT_TRUE(t->isPlaceholder());
+        EXPECT_EQ(t->pixelsWide(), Texture::kPlaceholderSide);
+        cache().removeAll();
+    }
+    EXPECT_EQ(logLines(), std::vector<std::string>{"texture: refusing a picture over 4096 x 4096 pixels \"huge.png\""});
 }
 
 TEST_F(TextureCacheTest, ANameReachingOutsideTheAssetsIsRefusedWithOneLineAndAPlaceholder) {

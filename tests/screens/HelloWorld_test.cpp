@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "render/Sprite.hpp"
 #include "screens/HelloWorld.hpp"
 #include "storage/SettingsStore.hpp"
+#include "support/Watchdog.hpp"
 
 namespace lumesca::testing {
 namespace {
@@ -75,6 +77,28 @@ TEST_F(HelloWorldTest, AfterThePlayButtonFurtherTouchesAreIgnored) {
     EXPECT_EQ(music, 1);
     EXPECT_TRUE(effectsPlayed().empty());
     ASSERT_TRUE(waitFor("Choose_Character"));
+}
+
+TEST_F(HelloWorldTest, ADamagedStarFileStillLetsThePlayButtonLeadOn) {
+    // One particle living a femtosecond: the stars' pool is full at every birth due.
+    std::ofstream(dataDir() / "Pink_Star_Particle.plist")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+           "<key>maxParticles</key><integer>1</integer>"
+           "<key>particleLifespan</key><real>1e-15</real>"
+           "<key>startParticleSize</key><real>20</real>"
+           "</dict></plist>\n";
+    launch();
+    frames(252);
+    {
+        eng::testing::Watchdog watchdog("the play button with a damaged star file");
+        tap(kPlay);
+        frames(60);
+    }
+    EXPECT_EQ(runningClass(), "Choose_Character");
+    int clamped = 0;
+    for (const std::string& line : logLines())
+        clamped += line == "particle: out-of-range values clamped in \"Pink_Star_Particle.plist\": particleLifespan";
+    EXPECT_EQ(clamped, 1);
 }
 
 TEST_F(HelloWorldTest, TitleVoiceAtHalfASecondAndAgainOverItselfOnEveryPanelTap) {

@@ -4,10 +4,11 @@
 
 #include "ScreensFixture.hpp"
 #include "common/LayerCreate.hpp"
+#include "common/ScreenChange.hpp"
+#include "common/ScreenRegistry.hpp"
 #include "director/Transition.hpp"
 #include "scene/Layer.hpp"
 #include "screens/Level_Screen.hpp"
-#include "common/ScreenChange.hpp"
 
 namespace lumesca {
 
@@ -63,6 +64,32 @@ TEST_F(ScreenChangeTest, ABuiltScreenRunsPlainlyOrThroughItsTransition) {
             EXPECT_FLOAT_EQ(t->duration(), 0.5f);
         }
     }
+}
+
+TEST_F(ScreenChangeTest, AScreenOpenedByNameComesFromTheInstalledRegistry) {
+    launch();  // installs the game's screens
+    frames(1);
+    ASSERT_NE(findScreen(screen_names::kLevelChoice), nullptr);
+    ASSERT_TRUE(ShowScreenNamed(screen_names::kLevelChoice, ScreenChange::CrossFade, 0.5f));
+    frames(1);
+    EXPECT_EQ(runningClass(), "Level_Screen");
+    const eng::Transition* t = eng::Director::instance().transition();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->kind(), eng::TransitionKind::CrossFade);
+    EXPECT_FLOAT_EQ(t->duration(), 0.5f);
+}
+
+TEST_F(ScreenChangeTest, ANameTheRegistryLacksIsRefusedLikeAScreenThatFailedToBuild) {
+    launch();
+    frames(1);
+    eng::Scene* title = eng::Director::instance().runningScene();
+    EXPECT_FALSE(ShowScreenNamed("No_Such_Screen", ScreenChange::Fade, 1.0f));
+    frames(3);
+    EXPECT_EQ(eng::Director::instance().runningScene(), title);
+    int lines = 0;
+    for (const std::string& line : logLines())
+        if (line == "screens: No_Such_Screen could not be built; staying on HelloWorld") ++lines;
+    EXPECT_EQ(lines, 1);
 }
 
 }  // namespace

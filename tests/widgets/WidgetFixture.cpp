@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "TestScratchDir.hpp"
+#include "app/GameScreens.hpp"
 #include "audio/Audio.hpp"
 #include "common/Globals.hpp"
 #include "director/Director.hpp"
@@ -30,6 +31,8 @@ void WidgetFixture::SetUp() {
     eng::RecordingJavaHost::clearCalls();
     eng::RecordingJavaHost::clearMissing();
     restoreLoadValues();
+    // What the library's first native-init does: the drawer opens the level choice by name.
+    installGameScreens();
 }
 
 void WidgetFixture::TearDown() {

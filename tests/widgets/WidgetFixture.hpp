@@ -1,8 +1,9 @@
 // WidgetFixture: a clean engine (EngineFixture: 768x1024, frames of 1/60 s) plus what the
 // widgets touch of the game: every shared global at its load value, sound reset, the Java
-// side recorded, and an asset folder and a writable folder of the test's own in a temporary
-// directory, where the test writes the pictures and particle files it needs. Touches are
-// sent in design coordinates through the director's queue, as the host sends them.
+// side recorded, the game's screens in the screen registry, and an asset folder and a
+// writable folder of the test's own in a temporary directory, where the test writes the
+// pictures and particle files it needs. Touches are sent in design coordinates through the
+// director's queue, as the host sends them.
 #pragma once
 
 #include <filesystem>

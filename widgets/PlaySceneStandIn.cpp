@@ -1,8 +1,8 @@
-#include "screens/PlaySceneStandIn.hpp"
+#include "widgets/PlaySceneStandIn.hpp"
 
 #include "audio/Audio.hpp"
-#include "screens/Level_Screen.hpp"
 #include "common/ScreenChange.hpp"
+#include "common/ScreenRegistry.hpp"
 
 namespace lumesca {
 
@@ -14,7 +14,7 @@ bool PlaySceneStandIn::init() {
 void PlaySceneStandIn::backKeyPressed() {
     eng::Audio::instance().stopAllEffects();
     // A failure is logged on the way; there is nothing better to do than stay.
-    static_cast<void>(ShowScreen<Level_Screen>());
+    static_cast<void>(ShowScreenNamed(screen_names::kLevelChoice));
 }
 
 }  // namespace lumesca

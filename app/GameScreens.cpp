@@ -1,5 +1,8 @@
-#include "app/ScreenRegistry.hpp"
+#include "app/GameScreens.hpp"
 
+#include <string_view>
+
+#include "common/ScreenRegistry.hpp"
 #include "makeup/MakeupScenes.hpp"
 #include "salon/HairSalon.hpp"
 #include "screens/Choose_Character.hpp"
@@ -22,14 +25,10 @@ const ScreenEntry kScreens[] = {
     {Phase6_US::kClassName, &Phase6_US::scene},
 };
 
+static_assert(std::string_view(Level_Screen::kClassName) == screen_names::kLevelChoice);
+
 }  // namespace
 
-std::span<const ScreenEntry> screens() { return kScreens; }
-
-const ScreenEntry* findScreen(std::string_view className) {
-    for (const ScreenEntry& s : kScreens)
-        if (className == s.className) return &s;
-    return nullptr;
-}
+void installGameScreens() { installScreens(kScreens); }
 
 }  // namespace lumesca

@@ -1,0 +1,85 @@
+#include "makeup/MakeupContent.hpp"
+
+#include "common/Globals.hpp"
+
+namespace lumesca {
+
+int& ChoiceGlobal(MakeupItem item) {
+    switch (item) {
+        case MakeupItem::Hair: return hair_var;
+        case MakeupItem::EyeColour: return EyeLense_var;
+        case MakeupItem::Lipstick: return LipStick_var;
+        case MakeupItem::EyeShadow: return Eyeshadow_var;
+        case MakeupItem::Eyelash: return EyeLash_var;
+        case MakeupItem::Eyeliner: return Eyeliner_var;
+        case MakeupItem::Blush: return blush_var;
+        case MakeupItem::Earring: return EarRing_var;
+        case MakeupItem::Necklace: return nackless_var;
+        case MakeupItem::Bow: return bow_var;
+        case MakeupItem::NoseRing: return nosering_var;
+        case MakeupItem::Bindi: return bindi_var;
+    }
+    return hair_var;  // unreachable: every item is listed above
+}
+
+const char* ChoiceGlobalName(MakeupItem item) {
+    switch (item) {
+        case MakeupItem::Hair: return "hair_var";
+        case MakeupItem::EyeColour: return "EyeLense_var";
+        case MakeupItem::Lipstick: return "LipStick_var";
+        case MakeupItem::EyeShadow: return "Eyeshadow_var";
+        case MakeupItem::Eyelash: return "EyeLash_var";
+        case MakeupItem::Eyeliner: return "Eyeliner_var";
+        case MakeupItem::Blush: return "blush_var";
+        case MakeupItem::Earring: return "EarRing_var";
+        case MakeupItem::Necklace: return "nackless_var";
+        case MakeupItem::Bow: return "bow_var";
+        case MakeupItem::NoseRing: return "nosering_var";
+        case MakeupItem::Bindi: return "bindi_var";
+    }
+    return "?";
+}
+
+const ListFrame* ListFrameFor(MakeupItem item) {
+    for (const ListFrame& f : kListFrames)
+        if (f.item == item) return &f;
+    return nullptr;
+}
+
+const GirlContent* MakeupContentFor(int girlId) {
+    switch (girlId) {
+        case 1: return &kIndiaMakeup;
+        case 2: return &kEgyptMakeup;
+        case 3: return &kDubaiMakeup;
+        default: return nullptr;
+    }
+}
+
+const ItemSpec* FindItem(const GirlContent& girl, MakeupItem item) {
+    for (const ItemSpec& s : girl.items)
+        if (s.item == item) return &s;
+    return nullptr;
+}
+
+const ListSpec* FindList(const GirlContent& girl, MakeupItem item) {
+    for (const ListSpec& s : girl.lists)
+        if (s.item == item) return &s;
+    return nullptr;
+}
+
+ChoiceRange ChoicesOf(const GirlContent& girl, MakeupItem item) {
+    const ListSpec* list = FindList(girl, item);
+    const ListFrame* frame = ListFrameFor(item);
+    if (!list || !frame) return {1, 0};
+    const int first = list->firstTag - frame->tagBase;
+    return {first, first + list->count - 1};
+}
+
+int FileFor(const GirlContent& girl, MakeupItem item, int k) {
+    const ListSpec* list = FindList(girl, item);
+    const ListFrame* frame = ListFrameFor(item);
+    if (!list || !frame) return k;
+    return k + list->firstFile - (list->firstTag - frame->tagBase);
+}
+
+}  // namespace lumesca

@@ -1,0 +1,160 @@
+// MakeupScene: the makeup studio, one design for the six girls. A scene shows, back to front,
+// the girl's background, the girl (a stack of sprites in `CharacterContainer` that breathes up
+// and down), the thumbnail panel on the right with one hidden list per category, the
+// category strip along the bottom and the settings drawer in the top left corner. What a girl
+// shows and offers comes from her GirlContent table (makeup/MakeupContent.hpp); the six thin
+// classes of makeup/MakeupScenes.hpp only name the scene and pick the table.
+//
+// Ownership: the scene graph owns every node the scene makes; the member pointers below only
+// name them. The drawer global of the girl (common/MakeupDrawers.hpp) names this scene's
+// drawer while the scene lives and is cleared when it goes, so it never names a freed drawer.
+//
+// Bounds: the per-category arrays hold every category number 1..kMaxCategory and every list
+// up to kMaxThumbs thumbnails; every look-up by a number that came from outside (a tag, a
+// choice global) is checked first, and a number out of range is refused with one log line.
+#pragma once
+
+#include <array>
+
+#include "base/Math.hpp"
+#include "makeup/MakeupContent.hpp"
+#include "widgets/PlaySceneStandIn.hpp"
+
+namespace eng {
+class Layer;
+class MenuItem;
+class MenuItemImage;
+class ScrollView;
+class Sprite;
+}  // namespace eng
+
+namespace lumesca {
+
+class MenuTouchDown;
+class SettingPannel;
+
+class MakeupScene : public PlaySceneStandIn {
+public:
+    ~MakeupScene() override;
+
+    // The girl's table; set by the construction and kept for the scene's life.
+    const GirlContent& content() const { return *m_girl; }
+    SettingPannel* drawer() const { return m_drawer; }
+
+    // ---- the thumbnail lists
+    void create_all_scrollview();
+    void hide_all_scrollview();
+    // The list of category `c` and its thumbnails; null (or 0) for a number the scene has none for.
+    eng::ScrollView* listOf(int c) const;
+    int thumbCount(int c) const;
+    eng::MenuItemImage* thumbAt(int c, int k) const;
+    MenuTouchDown* menuAt(int c, int k) const;
+    // The category number this girl gives an item (0: none).
+    int categoryOf(MakeupItem item) const { return m_girl->category[static_cast<std::size_t>(index(item))]; }
+
+    // ---- thumbnail handlers, one per category, as the thumbnails call them
+    void Hair_Thumb_Panel_Touch(eng::MenuItem* item);
+    void eyecolor_Thumb_Panel_Touch(eng::MenuItem* item);
+    void eyeliner_Thumb_Panel_Touch(eng::MenuItem* item);
+    void eyelash_Thumb_Panel_Touch(eng::MenuItem* item);
+    void eyeshadow_Thumb_Panel_Touch(eng::MenuItem* item);
+    void lipstick_Thumb_Panel_Touch(eng::MenuItem* item);
+    void blush_Thumb_Panel_Touch(eng::MenuItem* item);
+    void earring_Thumb_Panel_Touch(eng::MenuItem* item);
+    void nackless_Thumb_Panel_Touch(eng::MenuItem* item);
+    void bow_Thumb_Panel_Touch(eng::MenuItem* item);
+
+    // ---- scheduled callbacks
+    void set_touch_on(float dt);
+    void CheckMiniGameCounter(float dt);
+    void openShare(float dt);
+    void fullscreen_partical(float dt);
+
+    // ---- the girl's sprite of a feature (null when she has none)
+    eng::Sprite* featureSprite(Feature f) const;
+
+    // ---- members, as the studio names them
+    eng::Vec2 touchPoint;
+    eng::Sprite* makeupBackground;
+    eng::Layer* CharacterContainer;
+    eng::Sprite* whitePartSprite;
+    eng::Sprite* leftEye;
+    eng::Sprite* rightEye;
+    std::array<eng::Vec2, 2> eyeBase;
+    eng::Sprite* bodySprite;
+    eng::Sprite* dressSprite;
+    eng::Sprite* hairSprite;
+    eng::Sprite* defaultHairSprite;
+    eng::Sprite* lipsSprite;
+    eng::Sprite* eyeShadowSprite;
+    eng::Sprite* eyelashSprite;
+    eng::Sprite* eyelinerSprite;
+    eng::Sprite* defaultEyelinerSprite;
+    eng::Sprite* blushSprite;
+    eng::Sprite* earringSprite;
+    eng::Sprite* necklaceSprite;
+    eng::Sprite* bowSprite;
+    eng::Sprite* bindiSprite;
+
+    eng::Sprite* stripPanel;
+    int stripWidth;
+    int pageWidth;
+    eng::Layer* stripLayer;
+    std::array<eng::Layer*, 5> stripPages;
+    std::array<eng::Sprite*, 8> categoryIcons;  // parallel to the girl's icon table
+    int stripPage;
+    int dragState;
+    bool draggedNext;
+    bool draggedPrev;
+    bool flipNext;
+    bool flipPrev;
+    int dragStartX;
+    int dragDistance;
+    eng::Vec2 touchStart;
+    int tapCandidate;
+    int tappedCategory;
+    int openCategory;
+
+    eng::Sprite* thumbPanelBackground;
+    std::array<bool, kMaxCategory + 1> categoryUsed;
+    std::array<int, kMaxCategory + 1> selectedThumb;
+    std::array<bool, kMaxCategory + 1> promptPlayed;
+
+    unsigned voiceId;
+    bool apprSoundBusy;
+    int sparkleCategory;
+    bool phaseCompleteArmed;
+    bool phaseDone;
+    int shareListCategory;
+
+protected:
+    // The construction step of every girl's class: builds the scene from `girl`.
+    bool init(const GirlContent& girl);
+
+private:
+    struct CategoryLists {
+        eng::ScrollView* thumbList;
+        int count;
+        std::array<eng::MenuItemImage*, kMaxThumbs> thumbItems;
+        std::array<MenuTouchDown*, kMaxThumbs> thumbMenus;
+    };
+
+    static bool validCategory(int c) { return c >= 1 && c <= kMaxCategory; }
+    eng::Sprite** featureSlot(Feature f);
+    void buildDrawer();
+    void buildBackground();
+    void buildCharacter();
+    void buildStrip();
+    void buildList(const ListFrame& frame, const ListSpec& list, int c);
+    // Puts a saved choice back on the girl, right after the item's sprite has been added.
+    void restoreChoice(MakeupItem item);
+    void applyMusicFlag();
+    void flyIn(int c, const ListSpec& list);
+    void thumbTapped(MakeupItem item, eng::MenuItem* thumb);
+
+    const GirlContent* m_girl;
+    SettingPannel* m_drawer;
+    std::array<CategoryLists, kMaxCategory + 1> m_lists;
+};
+
+}  // namespace lumesca

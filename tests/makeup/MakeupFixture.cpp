@@ -1,0 +1,74 @@
+#include "MakeupFixture.hpp"
+
+#include <set>
+
+#include "audio/Audio.hpp"
+#include "makeup/MakeupScenes.hpp"
+#include "platform/Format.hpp"
+#include "render/Sprite.hpp"
+#include "render/Texture.hpp"
+#include "ui/MenuItemImage.hpp"
+
+namespace lumesca::testing {
+
+void MakeupFixture::SetUp() {
+    WidgetFixture::SetUp();
+    for (int id : kBuiltGirls) writeGirlPictures(*MakeupContentFor(id));
+}
+
+void MakeupFixture::writeGirlPictures(const GirlContent& girl) {
+    std::set<std::string> names = {girl.background, girl.tallBackground, "Dubai_Girl_panel.png", "INDpanel.png"};
+    for (const SpriteSpec& s : girl.sprites) names.insert(s.picture);
+    for (const IconSpec& i : girl.icons) names.insert(i.picture);
+    for (const ItemSpec& i : girl.items) {
+        names.insert(i.defaultPicture);
+        if (i.removePicture) names.insert(i.removePicture);
+        for (int n = 1; n <= 11; ++n) names.insert(eng::format(i.format, n));
+    }
+    for (const ListSpec& l : girl.lists)
+        for (int k = 0; k < l.count; ++k) names.insert(eng::format(l.thumbFormat, l.firstFile + k));
+    for (const std::string& name : names) writePicture(name, kPictureSide, kPictureSide, {200, 120, 90, 255});
+}
+
+MakeupScene* MakeupFixture::open(int girlId) {
+    eng::Scene* scene = nullptr;
+    switch (girlId) {
+        case 1: scene = indian_girl_makeup::scene(); break;
+        case 2: scene = Egypt_Girl_Makeup::scene(); break;
+        case 3: scene = Dubai_Girl_Makeup::scene(); break;
+        case 4: scene = Japanease_Girl_Makeup::scene(); break;
+        case 5: scene = Westurn_Girl_Makeup::scene(); break;
+        case 6: scene = Phase6_US::scene(); break;
+        default: return nullptr;
+    }
+    eng::Director& director = eng::Director::instance();
+    if (director.runningScene()) {
+        director.replaceScene(scene);
+    } else {
+        director.runWithScene(scene);
+    }
+    frames(1);
+    return running();
+}
+
+MakeupScene* MakeupFixture::running() const {
+    eng::Scene* scene = eng::Director::instance().runningScene();
+    if (!scene || scene->children().empty()) return nullptr;
+    return dynamic_cast<MakeupScene*>(scene->children().front());
+}
+
+std::string MakeupFixture::pictureOf(const eng::Node* node) {
+    if (const auto* sprite = dynamic_cast<const eng::Sprite*>(node))
+        return sprite->texture() ? sprite->texture()->fileName() : std::string();
+    if (const auto* item = dynamic_cast<const eng::MenuItemImage*>(node)) return item->normalPicture();
+    return {};
+}
+
+std::vector<std::string> MakeupFixture::effectsPlayed() {
+    std::vector<std::string> out;
+    for (const eng::AudioCall& c : eng::Audio::instance().calls())
+        if (c.kind == eng::AudioCall::Kind::PlayEffect) out.push_back(c.file);
+    return out;
+}
+
+}  // namespace lumesca::testing

@@ -1,0 +1,41 @@
+// MakeupFixture: the widget fixture (a clean engine at 768x1024 stepped in frames of 1/60 s,
+// the globals at their load values, sound and the Java side recorded, asset and data folders
+// of the test's own) with every picture a makeup girl names written as a small plain square,
+// so sprites and thumbnails have real boxes. It opens a girl's scene as the level choice does
+// and looks at what runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "WidgetFixture.hpp"
+#include "director/Director.hpp"
+#include "makeup/MakeupContent.hpp"
+#include "makeup/MakeupScene.hpp"
+
+namespace lumesca::testing {
+
+// The size of every fixture picture (design units at scale 1).
+inline constexpr int kPictureSide = 40;
+
+class MakeupFixture : public WidgetFixture {
+protected:
+    void SetUp() override;
+
+    // Writes a fixture picture for every file `girl` may show, thumbnails included.
+    void writeGirlPictures(const GirlContent& girl);
+    // Builds the makeup scene of girl `girlId` through its class's scene() and runs it;
+    // returns its layer (null when it could not be built).
+    MakeupScene* open(int girlId);
+    // The running makeup scene, or null.
+    MakeupScene* running() const;
+    // The file name of the texture a sprite shows ("" when none).
+    static std::string pictureOf(const eng::Node* node);
+    // The play effects recorded since the last clear, by file name.
+    static std::vector<std::string> effectsPlayed();
+};
+
+// The three girls built so far, for tables of cases.
+inline constexpr int kBuiltGirls[] = {1, 2, 3};
+
+}  // namespace lumesca::testing
