@@ -25,7 +25,6 @@ function(lumesca_game_layer name)
 
   set(root ${LUMESCA_GAME_INCLUDE_ROOTS}/${name})
   file(MAKE_DIRECTORY ${root})
-  file(REMOVE ${root}/${name})
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${name} SYMBOLIC)
   target_include_directories(${target} PUBLIC ${root})
   target_compile_features(${target} PUBLIC cxx_std_20)

@@ -34,6 +34,15 @@ float DesignScaleY();
 float DesignScale();
 // (x * DesignScaleX, y * DesignScaleY) for a position in design units.
 eng::Vec2 DesignPoint(float x, float y);
+// A point of a long data table, in design units with the table's decimals kept exactly.
+struct TablePoint {
+    double x;
+    double y;
+};
+// (x * DesignScaleX, y * DesignScaleY), each product taken in double and rounded to float
+// once, so a table written in hundredths lands on the same float on every machine.
+eng::Vec2 DesignPoint(TablePoint p);
+
 inline eng::Vec2 DesignPoint(DesignXY p) { return DesignPoint(p.x, p.y); }
 // factor x scale, multiplied in double precision and rounded to float once: how every
 // "1.1 x DesignScale" of the game is taken.

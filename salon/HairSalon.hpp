@@ -1,18 +1,163 @@
-// HairSalon: the hair salon, phase 1 of every girl, opened by the level choice for the girl
-// in `SelectedGirl` (with `isHairView` set). For now the play-scene stand-in: an empty layer
-// whose back key returns to the level choice. Its scene owns it.
+// HairSalon: the hair salon, phase 1 of every girl, opened by the level choice for the girl in
+// `SelectedGirl`. One layer per visit: `scene()` builds it in one pass (the girl, the tool panel,
+// the parked tool props, her hair as two sets of strand sprites on her root tables, blown into
+// a starting shape) and starts its four timers; from then on its touches, back key, timers and
+// end-of-action callbacks act on the members below until the scene is replaced.
+//
+// Ownership: the scene owns the layer; the layer owns every node it makes through the scene
+// graph, as children of itself or of `hairContainer`. Every node member is a plain pointer that
+// does not own. The only storage the salon owns itself is its two root lists. `hairSpaSetting`
+// names this salon's drawer while the salon lives and is cleared when it goes.
+//
+// Strand index: front strand i stands on `frontStrandPositions`[i], its sprite is
+// `frontStrandSprites`[i], its style `strandStyles`[i]; back strand j likewise with the back
+// arrays and `strandStyles`[kMaxStrands + j]. The list lengths are the strand counts; they never
+// exceed kMaxStrands and never change after construction.
 #pragma once
 
+#include <vector>
+
+#include "base/Math.hpp"
 #include "common/LayerCreate.hpp"
-#include "widgets/PlaySceneStandIn.hpp"
+#include "salon/SalonTables.hpp"
+#include "scene/Layer.hpp"
+
+namespace eng {
+class Node;
+class ParticleSystem;
+class Sprite;
+class SpriteBatch;
+}  // namespace eng
 
 namespace lumesca {
 
-class HairSalon final : public PlaySceneStandIn {
+// The value in `strandStyles`: which picture family a strand shows. 0 marks an index
+// without a strand.
+enum HairStyle : int { HairNone = 0, HairStraight = 1, HairCurl = 2, HairSoftCurl = 3 };
+
+// The colour the colour tool paints with: the tint of the bottle last chosen, 0..255 each.
+struct SalonColour {
+    int r;
+    int g;
+    int b;
+};
+
+class HairSalon final : public eng::Layer {
     LUMESCA_GAME_CLASS(HairSalon)
 
-    // A new scene holding one new salon layer.
+    static constexpr int kMaxStrands = 700;
+
+    // A new scene holding one new salon layer, built for `SelectedGirl`.
     static eng::Scene* scene();
+    // Construction, run once by the factory. Always succeeds: the layer's own set-up cannot fail.
+    bool init();
+
+    void backKeyPressed() override;
+
+    // ---- the operations the salon's timers and construction use
+    // Ends any tool choice: stops the sounds, stops and parks the hint hand and the tool props,
+    // puts icons and bottles back on their panel slots and clears every tool flag.
+    void ResetAllFlag();
+    // The salon's welcome voice.
+    void mainSound();
+    // The idle hook: draws one random number and throws it away.
+    void Random_Animation();
+    // The hint hand's walk over the girl, gated by `hintEnabled`, which nothing opens.
+    void ShowHint();
+    // A tap sparkle 50 units above the hint hand; only the hint's walk calls it.
+    void ParticleOnHint();
+    // The dryer's blow from `p` (layer space): every unshaved visible strand turns to point
+    // straight away from p, and the front strands are redrawn nearer-on-top.
+    void BlowerMethod(eng::Vec2 p);
+    // Remembers every strand's rotation as the start of the next comb or towel turn.
+    void SetPreviousRotation();
+    // The dryer's direction rule: the angle plus 270 (the points are not used).
+    float changingAngleAccordingToCoordinateSystem(eng::Vec2 from, eng::Vec2 to, float angle);
+    // The selected icon's wobble: -10 and +10 degrees, a second each way, for ever.
+    void ToolWobble(eng::Node* icon);
+
+    // Face expressions on eyebrows and lips. Nothing calls them, and the salon has no eyebrow
+    // sprites (nor lips for India): each changes only what exists.
+    void EyeAnimation();
+    void Normal_Animation();
+    void Happy_Animation();
+    void Angry_Animation();
+    void Sad_Animation();
+
+    // Whether `flag` (a SalonToolFlag) is set.
+    bool isToolSelected(SalonTool tool) const { return toolSelected[SalonToolFlag(tool)]; }
+
+    // ---- members, in the order the salon's tools and tables know them
+    eng::Vec2 strokeStartPoint;  // where the current touch went down
+    eng::Vec2 lastHandledPoint;  // the last touch point a move handled
+    eng::Vec2 eyeBase;           // the eyeball's resting place
+    std::vector<eng::Vec2> frontStrandPositions;  // window units, one root per front strand
+    std::vector<eng::Vec2> backStrandPositions;
+    eng::SpriteBatch* bubbleBatch;
+    eng::SpriteBatch* dropBatch;
+    eng::Layer* hairContainer;
+    eng::Sprite* dressSprite;
+    eng::Sprite* bodySprite;
+    eng::Sprite* lipsSprite;       // null for India
+    eng::Sprite* leftBrowSprite;   // never made
+    eng::Sprite* rightBrowSprite;  // never made
+    eng::Sprite* whitePartSprite;
+    eng::Sprite* eyeballSprite;
+    eng::Sprite* shampooHand;
+    eng::Sprite* towelSprite;
+    eng::Sprite* showerHead;
+    eng::ParticleSystem* showerParticle;
+    eng::ParticleSystem* dryerParticle;
+    eng::ParticleSystem* oilParticle;
+    eng::Sprite* frontStrandSprites[kMaxStrands];
+    eng::Sprite* backStrandSprites[kMaxStrands];
+    eng::Sprite* toolPanel;
+    eng::Sprite* salonBackground;  // null for a girl number outside 1..6
+    eng::Sprite* toolIcons[kSalonIconCount];
+    SalonColour selectedColour;
+    bool toolUsedInStroke;
+    eng::Sprite* colourBottles[kSalonBottleCount];
+    int strandStyles[2 * kMaxStrands];
+    int bubbleTag;
+    int dropTag;
+    bool toolSelected[kSalonToolCount];
+    bool toolSoundArmed;
+    eng::Sprite* toolProbe;
+    float frontPreviousRotations[kMaxStrands];
+    float frontCombAngles[kMaxStrands];
+    bool frontStrandMarks[kMaxStrands];
+    bool backStrandMarks[kMaxStrands];
+    float backPreviousRotations[kMaxStrands];
+    float backCombAngles[kMaxStrands];
+    eng::Sprite* nextButton;
+    eng::Sprite* prevButton;
+    int panelPage;
+    bool hintEnabled;
+    eng::Sprite* hintHand;
+    // The hint's tap sparkle, kept apart so the dryer's own particle is never lost to it.
+    eng::ParticleSystem* hintParticle;
+
+protected:
+    ~HairSalon() override;
+
+private:
+    // The construction's stages, in order.
+    void buildCharacter(const SalonGirlArt& girl);
+    void buildToolPanel();
+    void fillStrandPositions(int girl);
+    void buildStrands();
+    void startSalon();
+
+    // Timer thunks for the four scheduled operations.
+    void onRandomAnimation(float dt);
+    void onMainSound(float dt);
+    void onResetAllFlag(float dt);
+    void onShowHint(float dt);
+
+    // Gives the two eyebrows and the lips the pictures of one expression ("Happy", ...).
+    void showExpression(const char* mood);
+    // The same for a second, then back to the normal face.
+    void holdExpression(const char* mood);
 };
 
 }  // namespace lumesca

@@ -1,13 +1,40 @@
 #!/usr/bin/env bash
 # Installs what the build needs from Debian's packages (a fresh machine has only its image).
+#   ./scripts/install-deps.sh            the native build: GCC and clang, libraries, GoogleTest, the JDK
+#   ./scripts/install-deps.sh --arm64    also the 64-bit ARM cross build: the aarch64 compiler, the
+#                                        arm64 libraries from Debian's multiarch packages, and qemu
+#                                        to run its tests
 set -euo pipefail
-pkgs=(cmake ninja-build g++ pkg-config libpng-dev zlib1g-dev libxml2-dev libgtest-dev libgmock-dev
+arm64=0
+for arg in "$@"; do
+  case "$arg" in
+    --arm64) arm64=1 ;;
+    *) echo "install-deps: unknown option $arg" >&2; exit 2 ;;
+  esac
+done
+
+sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+
+pkgs=(cmake ninja-build g++ clang pkg-config libpng-dev zlib1g-dev libxml2-dev libgtest-dev libgmock-dev
       libbenchmark-dev openjdk-17-jdk-headless)
+if ((arm64)); then
+  # The arm64 packages are only found once the foreign architecture is known to dpkg.
+  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    $sudo dpkg --add-architecture arm64
+    need_update=1
+  fi
+  pkgs+=(g++-aarch64-linux-gnu binutils-aarch64-linux-gnu qemu-user
+         libpng-dev:arm64 zlib1g-dev:arm64 libxml2-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64)
+fi
+
 missing=()
-for p in "${pkgs[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
-if ((${#missing[@]})); then
-  sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
+for p in "${pkgs[@]}"; do
+  [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")
+done
+if ((${#missing[@]})) || ((${need_update:-0})); then
   $sudo apt-get update -qq
+fi
+if ((${#missing[@]})); then
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

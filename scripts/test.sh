@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs the build's packages, builds everything (warnings are errors) and runs the whole suite.
+# Installs the build's packages, builds everything with GCC and with clang (warnings are errors)
+# and runs the whole suite from each build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-cmake --preset ci
-cmake --build --preset ci
-ctest --preset ci -j"$(nproc)"
+for preset in ci ci-clang; do
+  cmake --preset "$preset"
+  cmake --build --preset "$preset"
+  ctest --preset "$preset" -j"$(nproc)"
+done

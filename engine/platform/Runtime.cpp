@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <deque>
 #include <mutex>
 #include <string>
 
@@ -46,6 +47,8 @@ struct Xoshiro256 {
 
 std::mutex g_randomMutex;
 Xoshiro256 g_random(kDefaultSeed);
+std::deque<std::uint32_t> g_randomQueue;
+std::uint64_t g_randomDraws = 0;
 
 // ---- calendar -------------------------------------------------------------------------
 
@@ -77,6 +80,12 @@ int daysInMonth(int y, int m) {
 
 std::uint32_t random32() {
     std::lock_guard lock(g_randomMutex);
+    ++g_randomDraws;
+    if (!g_randomQueue.empty()) {
+        const std::uint32_t queued = g_randomQueue.front();
+        g_randomQueue.pop_front();
+        return queued;
+    }
     return static_cast<std::uint32_t>(g_random.next() >> 32);  // the high bits are the best
 }
 
@@ -93,6 +102,31 @@ std::uint32_t randomBelow(std::uint32_t bound) {
 void seedRandom(std::uint64_t seed) {
     std::lock_guard lock(g_randomMutex);
     g_random.reseed(seed);
+}
+
+void queueRandom(std::initializer_list<std::uint32_t> values) {
+    std::lock_guard lock(g_randomMutex);
+    g_randomQueue.insert(g_randomQueue.end(), values.begin(), values.end());
+}
+
+void clearRandomQueue() {
+    std::lock_guard lock(g_randomMutex);
+    g_randomQueue.clear();
+}
+
+std::size_t queuedRandomCount() {
+    std::lock_guard lock(g_randomMutex);
+    return g_randomQueue.size();
+}
+
+std::uint64_t randomDrawCount() {
+    std::lock_guard lock(g_randomMutex);
+    return g_randomDraws;
+}
+
+void resetRandomDrawCount() {
+    std::lock_guard lock(g_randomMutex);
+    g_randomDraws = 0;
 }
 
 std::time_t Clock::time() {

@@ -16,7 +16,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <ctime>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -28,6 +30,16 @@ std::uint32_t random32();
 std::uint32_t randomBelow(std::uint32_t bound);
 // Restarts the generator; the same seed gives the same sequence.
 void seedRandom(std::uint64_t seed);
+
+// Test seam: the next draws of random32() return these values in order, then the generator
+// resumes where it stood (queued values do not advance it). Queuing adds to what is queued.
+void queueRandom(std::initializer_list<std::uint32_t> values);
+void clearRandomQueue();
+// Values queued and not yet drawn.
+std::size_t queuedRandomCount();
+// Every random32() since the last reset, queued or generated (randomBelow may draw more than once).
+std::uint64_t randomDrawCount();
+void resetRandomDrawCount();
 
 struct Clock {
     // Seconds since the epoch (injected: start + whole simulated seconds).

@@ -54,6 +54,8 @@ void AppFixture::resetProcess() {
     eng::RecordingJavaHost::clearCalls();
     eng::RecordingJavaHost::clearMissing();
     eng::clearShownMessageBoxes();
+    eng::clearRandomQueue();
+    eng::resetRandomDrawCount();
     restoreLoadValues();
 }
 

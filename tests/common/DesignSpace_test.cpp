@@ -51,5 +51,17 @@ TEST_F(DesignSpaceTest, EveryUseReadsTheWindowAnew) {
     EXPECT_EQ(DesignPoint(384, 512), eng::Vec2(384, 512));
 }
 
+TEST_F(DesignSpaceTest, TablePointsAreMultipliedInDoubleAndRoundedOnce) {
+    setWindow(640, 1136);
+    const double sx = 640.0f / 768.0f;  // the factors themselves are floats
+    const double sy = 1136.0f / 1024.0f;
+    const eng::Vec2 p = DesignPoint(TablePoint{251.25, 470.07});
+    EXPECT_EQ(p.x, static_cast<float>(251.25 * sx));
+    EXPECT_EQ(p.y, static_cast<float>(470.07 * sy));
+    eng::View::shared().setDesignResolution({768, 1024}, eng::ResolutionPolicy::ExactFit);
+    // At the design size the point is the two-decimal value's nearest float.
+    EXPECT_EQ(DesignPoint(TablePoint{555.77, 660.69}), eng::Vec2(555.77f, 660.69f));
+}
+
 }  // namespace
 }  // namespace lumesca

@@ -38,6 +38,31 @@ TEST(Random, BelowStaysInRangeAndReachesEveryValue) {
     EXPECT_EQ(randomBelow(1), 0u);
 }
 
+TEST(Random, QueuedValuesComeFirstThenTheGeneratorResumesWhereItStood) {
+    const auto plain = draw(5, 3);
+    seedRandom(5);
+    clearRandomQueue();
+    resetRandomDrawCount();
+    queueRandom({0, 0xFFFFFFFFu});
+    queueRandom({49});
+    EXPECT_EQ(queuedRandomCount(), 3u);
+    EXPECT_EQ(random32(), 0u);
+    EXPECT_EQ(random32(), 0xFFFFFFFFu);
+    EXPECT_EQ(random32(), 49u);
+    EXPECT_EQ(queuedRandomCount(), 0u);
+    EXPECT_EQ(random32(), plain[0]);
+    EXPECT_EQ(random32(), plain[1]);
+    EXPECT_EQ(randomDrawCount(), 5u);
+
+    // randomBelow counts every draw it makes: a queued value in the rejected top slice is
+    // drawn and thrown away (for bound 12 the slice is 0..3).
+    queueRandom({2, 13});
+    resetRandomDrawCount();
+    EXPECT_EQ(randomBelow(12), 1u);
+    EXPECT_EQ(randomDrawCount(), 2u);
+    clearRandomQueue();
+}
+
 class ClockTest : public ::testing::Test {
 protected:
     void TearDown() override { clearClockStart(); }

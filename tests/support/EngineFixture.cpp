@@ -6,11 +6,14 @@
 #include "base/Log.hpp"
 #include "director/Director.hpp"
 #include "director/View.hpp"
+#include "platform/Runtime.hpp"
 
 namespace eng::testing {
 
 void EngineFixture::SetUp() {
     Director::instance().reset();
+    clearRandomQueue();
+    resetRandomDrawCount();
     View::shared().setFrameSize({768, 1024});
     View::shared().setDesignResolution({768, 1024}, ResolutionPolicy::ExactFit);
     Director::instance().setView(&View::shared());
