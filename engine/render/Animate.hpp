@@ -13,6 +13,8 @@
 namespace eng {
 
 class Animate final : public TimedAction {
+    friend class Making;
+
 public:
     // frames: at least one picture name; delayPerFrame in seconds, >= 0. Runs on a Sprite only.
     static Animate* create(std::vector<std::string> frames, float delayPerFrame);

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "base/Make.hpp"
 #include "render/Renderer.hpp"
 #include "render/TextureCache.hpp"
 
@@ -14,9 +15,7 @@ Rect wholePicture(const Texture& t) { return {0, 0, float(t.pixelsWide()), float
 Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
 Sprite* Sprite::create() {
-    auto* s = new Sprite();
-    s->autorelease();
-    return s;
+    return make<Sprite>();
 }
 
 Sprite* Sprite::create(const std::string& fileName) {

@@ -22,6 +22,8 @@
 namespace eng {
 
 class Sprite : public Node {
+    friend class Making;
+
 public:
     // A sprite showing no picture yet (draws nothing). All create() functions autorelease.
     static Sprite* create();
