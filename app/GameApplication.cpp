@@ -4,6 +4,7 @@
 #include "app/StartUpTables.hpp"
 #include "common/demoClass.hpp"
 #include "audio/Audio.hpp"
+#include "base/Time.hpp"
 #include "common/DesignSpace.hpp"
 #include "common/Globals.hpp"
 #include "common/MusicFlag.hpp"
@@ -62,7 +63,7 @@ bool GameApplication::didFinishLaunching() {
     view.setDesignResolution(My_ScreenSize, eng::ResolutionPolicy::ExactFit);
 
     director.setStatsDisplay(false);
-    director.setAnimationInterval(1.0 / 60);
+    director.setAnimationInterval(eng::kFrameSeconds);
 
     recordFirstLaunch();
 

@@ -7,6 +7,7 @@
 
 #include "app/Entry.hpp"
 #include "common/HostNames.hpp"
+#include "platform/JniRefs.hpp"
 
 static_assert(JNI_VERSION_1_4 == 0x00010004, "the load entry reports JNI 1.4");
 
@@ -19,19 +20,18 @@ namespace {
 void forwardTouches(JNIEnv* env, eng::TouchPhase phase, jintArray ids, jfloatArray xs, jfloatArray ys) {
     if (!env || !ids || !xs || !ys) return;
     const jsize count = std::min({env->GetArrayLength(ids), env->GetArrayLength(xs), env->GetArrayLength(ys)});
-    jint* idValues = env->GetIntArrayElements(ids, nullptr);
-    jfloat* xValues = idValues ? env->GetFloatArrayElements(xs, nullptr) : nullptr;
-    jfloat* yValues = xValues ? env->GetFloatArrayElements(ys, nullptr) : nullptr;
     std::vector<eng::TouchPoint> points;
-    if (yValues) {
-        points.reserve(static_cast<std::size_t>(count));
-        for (jsize i = 0; i < count; ++i) points.push_back({idValues[i], {xValues[i], yValues[i]}});
-    } else {
-        env->ExceptionClear();  // out of Java memory: drop the event rather than leave it pending
-    }
-    if (yValues) env->ReleaseFloatArrayElements(ys, yValues, JNI_ABORT);
-    if (xValues) env->ReleaseFloatArrayElements(xs, xValues, JNI_ABORT);
-    if (idValues) env->ReleaseIntArrayElements(ids, idValues, JNI_ABORT);
+    {
+        const eng::JniReadOnlyElements idValues(env, ids);
+        const eng::JniReadOnlyElements xValues(env, xs, static_cast<bool>(idValues));
+        const eng::JniReadOnlyElements yValues(env, ys, static_cast<bool>(xValues));
+        if (yValues) {
+            points.reserve(static_cast<std::size_t>(count));
+            for (jsize i = 0; i < count; ++i) points.push_back({idValues[i], {xValues[i], yValues[i]}});
+        } else {
+            env->ExceptionClear();  // out of Java memory: drop the event rather than leave it pending
+        }
+    }  // unpinned here, the last pinned first
     if (!points.empty()) lumesca::entry::touches(phase, points);
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/AutoreleasePool.hpp"
 #include "base/Ref.hpp"
+#include "base/Time.hpp"
 #include "particle/ParticleSystem.hpp"
 #include "render/Canvas.hpp"
 #include "render/Renderer.hpp"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kFrame = static_cast<float>(eng::kFrameSeconds);
 
 eng::ParticleConfig effect(int index) {
     eng::ParticleConfig c;

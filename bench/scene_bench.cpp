@@ -6,6 +6,7 @@
 #include "action/Scale.hpp"
 #include "action/Sequence.hpp"
 #include "base/AutoreleasePool.hpp"
+#include "base/Time.hpp"
 #include "director/Director.hpp"
 #include "render/Sprite.hpp"
 #include "scene/Scene.hpp"
@@ -44,9 +45,9 @@ void BM_StepPulsingSceneWithTimers(benchmark::State& state) {
         scene->addChild(node);
         node->schedule(&TickingNode::tick, 0.5f);
     }
-    director.step(1.0f / 60);  // settles the autorelease pool before timing
+    director.step(static_cast<float>(kFrameSeconds));  // settles the autorelease pool before timing
 
-    for (auto _ : state) director.step(1.0f / 60);
+    for (auto _ : state) director.step(static_cast<float>(kFrameSeconds));
 
     state.counters["nodes"] = static_cast<double>(scene->children().size());
     director.reset();

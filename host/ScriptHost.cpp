@@ -16,6 +16,7 @@
 #include "app/Entry.hpp"
 #include "base/AutoreleasePool.hpp"
 #include "base/Log.hpp"
+#include "base/Time.hpp"
 #include "common/GlobalRegistry.hpp"
 #include "common/ScreenRegistry.hpp"
 #include "director/Director.hpp"
@@ -32,7 +33,7 @@ namespace lumesca::standin {
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
+using eng::kFrameSeconds;
 
 // A mistake in the script line being run; caught per line.
 struct ScriptError : std::runtime_error {

@@ -104,6 +104,10 @@ class HairSalon final : public eng::Layer {
     void BlowerMethod(eng::Vec2 p);
     // Remembers every strand's rotation as the start of the next comb or towel turn.
     void SetPreviousRotation();
+    // Puts the default hairdo of the girl in `SelectedGirl` (read now, whoever the salon was
+    // built for) on the strands built: rotation, length and style row by row, then every built
+    // strand's picture by its style, then the previous rotations. Nothing in the game calls it.
+    void SetDefaultHait();
     // The dryer's direction rule: the angle plus 270 (the points are not used).
     float changingAngleAccordingToCoordinateSystem(eng::Vec2 from, eng::Vec2 to, float angle);
     // The selected icon's wobble: -10 and +10 degrees, a second each way, for ever.

@@ -78,10 +78,7 @@ void ActionManager::step(float dt) {
         // Re-read: the step may have appended entries (moving the vector) or removed this one.
         Entry& again = m_entries[i];
         if (again.action == action && action->isDone()) kill(again);
-        if (target->refCount() == 1)
-            target->autorelease();  // removed from the tree by its own action: survive the frame
-        else
-            target->release();
+        target->releaseAtFrameEnd();  // removed from the tree by its own action: survive the frame
     }
     m_stepping = false;
     compact();

@@ -1,11 +1,11 @@
 #include "action/CallFunc.hpp"
 
+#include "base/Make.hpp"
+
 namespace eng {
 
 CallFunc* CallFunc::create(std::function<void()> fn) {
-    auto* a = new CallFunc(std::move(fn));
-    a->autorelease();
-    return a;
+    return make<CallFunc>(std::move(fn));
 }
 
 // The action stays alive through the call (its runner holds it for the rest of the step), so
@@ -15,9 +15,7 @@ void CallFunc::fire() {
 }
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> fn) {
-    auto* a = new CallFuncN(std::move(fn));
-    a->autorelease();
-    return a;
+    return make<CallFuncN>(std::move(fn));
 }
 
 void CallFuncN::fire() {

@@ -20,6 +20,8 @@ namespace eng {
 class Node;
 
 class CallFunc final : public OneShotAction {
+    friend class Making;
+
 public:
     static CallFunc* create(std::function<void()> fn);
     template <class T, class U>
@@ -36,6 +38,8 @@ private:
 };
 
 class CallFuncN final : public OneShotAction {
+    friend class Making;
+
 public:
     static CallFuncN* create(std::function<void(Node*)> fn);
     template <class T, class U>

@@ -1,11 +1,11 @@
 #include "action/DelayTime.hpp"
 
+#include "base/Make.hpp"
+
 namespace eng {
 
 DelayTime* DelayTime::create(float duration) {
-    auto* a = new DelayTime(duration);
-    a->autorelease();
-    return a;
+    return make<DelayTime>(duration);
 }
 
 }  // namespace eng

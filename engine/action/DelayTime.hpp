@@ -6,6 +6,8 @@
 namespace eng {
 
 class DelayTime final : public TimedAction {
+    friend class Making;
+
 public:
     // duration in seconds, >= 0.
     static DelayTime* create(float duration);

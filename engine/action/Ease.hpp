@@ -10,6 +10,7 @@
 
 #include "action/Easing.hpp"
 #include "action/TimedAction.hpp"
+#include "base/Make.hpp"
 #include "base/Ref.hpp"
 
 namespace eng {
@@ -34,11 +35,11 @@ private:
 // An ease with a fixed curve.
 template <float (*Curve)(float)>
 class EaseCurve final : public Ease {
+    friend class Making;
+
 public:
     static EaseCurve* create(TimedAction* inner) {
-        auto* a = new EaseCurve(inner);
-        a->autorelease();
-        return a;
+        return make<EaseCurve>(inner);
     }
 
 private:
@@ -49,12 +50,12 @@ private:
 // An ease whose curve takes a rate (the exponent of the t^rate forms).
 template <float (*Curve)(float, float)>
 class EaseRate final : public Ease {
+    friend class Making;
+
 public:
     // rate > 0.
     static EaseRate* create(TimedAction* inner, float rate) {
-        auto* a = new EaseRate(inner, rate);
-        a->autorelease();
-        return a;
+        return make<EaseRate>(inner, rate);
     }
     float rate() const { return m_rate; }
 

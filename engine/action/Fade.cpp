@@ -1,13 +1,12 @@
 #include "action/Fade.hpp"
 
+#include "base/Make.hpp"
 #include "scene/Node.hpp"
 
 namespace eng {
 
 FadeTo* FadeTo::create(float duration, std::uint8_t opacity) {
-    auto* a = new FadeTo(duration, opacity);
-    a->autorelease();
-    return a;
+    return make<FadeTo>(duration, opacity);
 }
 
 void FadeTo::start(Node* target) {
@@ -18,15 +17,11 @@ void FadeTo::start(Node* target) {
 void FadeTo::update(float t) { target()->setOpacity(toChannel(lerpTo(m_from, m_to, t))); }
 
 FadeIn* FadeIn::create(float duration) {
-    auto* a = new FadeIn(duration);
-    a->autorelease();
-    return a;
+    return make<FadeIn>(duration);
 }
 
 FadeOut* FadeOut::create(float duration) {
-    auto* a = new FadeOut(duration);
-    a->autorelease();
-    return a;
+    return make<FadeOut>(duration);
 }
 
 }  // namespace eng

@@ -10,6 +10,8 @@
 namespace eng {
 
 class FadeTo : public TimedAction {
+    friend class Making;
+
 public:
     // duration in seconds, >= 0.
     static FadeTo* create(float duration, std::uint8_t opacity);
@@ -26,6 +28,8 @@ private:
 };
 
 class FadeIn final : public FadeTo {
+    friend class Making;
+
 public:
     static FadeIn* create(float duration);
 
@@ -34,6 +38,8 @@ private:
 };
 
 class FadeOut final : public FadeTo {
+    friend class Making;
+
 public:
     static FadeOut* create(float duration);
 

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "base/Make.hpp"
 #include "scene/Node.hpp"
 
 namespace eng {
@@ -13,9 +14,7 @@ JumpTo::JumpTo(float duration, Vec2 to, float height, int jumps)
 }
 
 JumpTo* JumpTo::create(float duration, Vec2 to, float height, int jumps) {
-    auto* a = new JumpTo(duration, to, height, jumps);
-    a->autorelease();
-    return a;
+    return make<JumpTo>(duration, to, height, jumps);
 }
 
 void JumpTo::start(Node* target) {
@@ -35,9 +34,7 @@ void JumpTo::update(float t) {
 }
 
 JumpBy* JumpBy::create(float duration, Vec2 delta, float height, int jumps) {
-    auto* a = new JumpBy(duration, delta, height, jumps);
-    a->autorelease();
-    return a;
+    return make<JumpBy>(duration, delta, height, jumps);
 }
 
 void JumpBy::start(Node* target) {

@@ -10,6 +10,8 @@
 namespace eng {
 
 class JumpTo : public TimedAction {
+    friend class Making;
+
 public:
     // duration in seconds, >= 0; height in design units (negative hops downwards); jumps >= 1.
     static JumpTo* create(float duration, Vec2 to, float height, int jumps);
@@ -26,6 +28,8 @@ protected:
 };
 
 class JumpBy final : public JumpTo {
+    friend class Making;
+
 public:
     static JumpBy* create(float duration, Vec2 delta, float height, int jumps);
 

@@ -1,13 +1,12 @@
 #include "action/Move.hpp"
 
+#include "base/Make.hpp"
 #include "scene/Node.hpp"
 
 namespace eng {
 
 MoveTo* MoveTo::create(float duration, Vec2 to) {
-    auto* a = new MoveTo(duration, to);
-    a->autorelease();
-    return a;
+    return make<MoveTo>(duration, to);
 }
 
 void MoveTo::start(Node* target) {
@@ -20,9 +19,7 @@ void MoveTo::update(float t) {
 }
 
 MoveBy* MoveBy::create(float duration, Vec2 delta) {
-    auto* a = new MoveBy(duration, delta);
-    a->autorelease();
-    return a;
+    return make<MoveBy>(duration, delta);
 }
 
 void MoveBy::start(Node* target) {

@@ -9,6 +9,8 @@
 namespace eng {
 
 class MoveTo : public TimedAction {
+    friend class Making;
+
 public:
     // duration in seconds, >= 0; `to` in the parent's space.
     static MoveTo* create(float duration, Vec2 to);
@@ -23,6 +25,8 @@ protected:
 };
 
 class MoveBy final : public MoveTo {
+    friend class Making;
+
 public:
     static MoveBy* create(float duration, Vec2 delta);
 

@@ -1,5 +1,7 @@
 #include "action/Repeat.hpp"
 
+#include "base/Make.hpp"
+
 #include <cassert>
 #include <limits>
 
@@ -17,15 +19,11 @@ Repeat::Repeat(TimedAction* action, int times)
     : CompositeAction(repeatDuration(action, times)), m_inner(action), m_times(times) {}
 
 Repeat* Repeat::create(TimedAction* action, int times) {
-    auto* r = new Repeat(action, times);
-    r->autorelease();
-    return r;
+    return make<Repeat>(action, times);
 }
 
 RepeatForever* RepeatForever::create(TimedAction* action) {
-    auto* r = new RepeatForever(action);
-    r->autorelease();
-    return r;
+    return make<RepeatForever>(action);
 }
 
 void Repeat::start(Node* target) {

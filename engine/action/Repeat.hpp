@@ -13,6 +13,8 @@
 namespace eng {
 
 class Repeat : public CompositeAction {
+    friend class Making;
+
 public:
     // times >= 1.
     static Repeat* create(TimedAction* action, int times);
@@ -39,6 +41,8 @@ private:
 };
 
 class RepeatForever final : public Repeat {
+    friend class Making;
+
 public:
     static RepeatForever* create(TimedAction* action);
 

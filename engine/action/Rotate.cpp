@@ -1,13 +1,12 @@
 #include "action/Rotate.hpp"
 
+#include "base/Make.hpp"
 #include "scene/Node.hpp"
 
 namespace eng {
 
 RotateTo* RotateTo::create(float duration, float degrees) {
-    auto* a = new RotateTo(duration, degrees);
-    a->autorelease();
-    return a;
+    return make<RotateTo>(duration, degrees);
 }
 
 void RotateTo::start(Node* target) {
@@ -18,9 +17,7 @@ void RotateTo::start(Node* target) {
 void RotateTo::update(float t) { target()->setRotation(lerpTo(m_from, m_to, t)); }
 
 RotateBy* RotateBy::create(float duration, float degrees) {
-    auto* a = new RotateBy(duration, degrees);
-    a->autorelease();
-    return a;
+    return make<RotateBy>(duration, degrees);
 }
 
 void RotateBy::start(Node* target) {

@@ -9,6 +9,8 @@
 namespace eng {
 
 class RotateTo : public TimedAction {
+    friend class Making;
+
 public:
     // duration in seconds, >= 0; angle in degrees.
     static RotateTo* create(float duration, float degrees);
@@ -23,6 +25,8 @@ protected:
 };
 
 class RotateBy final : public RotateTo {
+    friend class Making;
+
 public:
     static RotateBy* create(float duration, float degrees);
 

@@ -1,5 +1,6 @@
 #include "action/Scale.hpp"
 
+#include "base/Make.hpp"
 #include "scene/Node.hpp"
 
 namespace eng {
@@ -7,9 +8,7 @@ namespace eng {
 ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    auto* a = new ScaleTo(duration, scaleX, scaleY);
-    a->autorelease();
-    return a;
+    return make<ScaleTo>(duration, scaleX, scaleY);
 }
 
 void ScaleTo::start(Node* target) {
@@ -26,9 +25,7 @@ void ScaleTo::update(float t) {
 ScaleBy* ScaleBy::create(float duration, float factor) { return create(duration, factor, factor); }
 
 ScaleBy* ScaleBy::create(float duration, float factorX, float factorY) {
-    auto* a = new ScaleBy(duration, factorX, factorY);
-    a->autorelease();
-    return a;
+    return make<ScaleBy>(duration, factorX, factorY);
 }
 
 void ScaleBy::start(Node* target) {

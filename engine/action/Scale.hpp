@@ -8,6 +8,8 @@
 namespace eng {
 
 class ScaleTo : public TimedAction {
+    friend class Making;
+
 public:
     // duration in seconds, >= 0.
     static ScaleTo* create(float duration, float scale);
@@ -23,6 +25,8 @@ protected:
 };
 
 class ScaleBy final : public ScaleTo {
+    friend class Making;
+
 public:
     static ScaleBy* create(float duration, float factor);
     static ScaleBy* create(float duration, float factorX, float factorY);

@@ -1,5 +1,7 @@
 #include "action/Sequence.hpp"
 
+#include "base/Make.hpp"
+
 #include <cassert>
 
 namespace eng {
@@ -20,9 +22,7 @@ Sequence::Sequence(const std::vector<TimedAction*>& actions) : CompositeAction(t
 }
 
 Sequence* Sequence::create(const std::vector<TimedAction*>& actions) {
-    auto* s = new Sequence(actions);
-    s->autorelease();
-    return s;
+    return make<Sequence>(actions);
 }
 
 void Sequence::start(Node* target) {

@@ -18,6 +18,8 @@
 namespace eng {
 
 class Sequence final : public CompositeAction {
+    friend class Making;
+
 public:
     static Sequence* create(const std::vector<TimedAction*>& actions);
     template <class... More>

@@ -1,5 +1,7 @@
 #include "action/Spawn.hpp"
 
+#include "base/Make.hpp"
+
 #include <algorithm>
 #include <cassert>
 
@@ -21,9 +23,7 @@ Spawn::Spawn(const std::vector<TimedAction*>& actions) : CompositeAction(longest
 }
 
 Spawn* Spawn::create(const std::vector<TimedAction*>& actions) {
-    auto* s = new Spawn(actions);
-    s->autorelease();
-    return s;
+    return make<Spawn>(actions);
 }
 
 void Spawn::start(Node* target) {

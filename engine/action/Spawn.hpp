@@ -15,6 +15,8 @@
 namespace eng {
 
 class Spawn final : public CompositeAction {
+    friend class Making;
+
 public:
     static Spawn* create(const std::vector<TimedAction*>& actions);
     template <class... More>

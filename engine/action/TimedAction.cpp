@@ -28,10 +28,10 @@ void TimedAction::step(float dt) {
     update(progress());
 }
 
-bool TimedAction::isDone() const { return m_stepped && m_elapsed + kSlack >= m_duration; }
+bool TimedAction::isDone() const { return m_stepped && m_elapsed + kTimeSlack >= m_duration; }
 
 float TimedAction::progress() const {
-    if (m_elapsed + kSlack >= m_duration) return 1.0f;
+    if (m_elapsed + kTimeSlack >= m_duration) return 1.0f;
     return static_cast<float>(m_elapsed / m_duration);
 }
 

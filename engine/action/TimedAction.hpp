@@ -3,7 +3,7 @@
 // seconds and decides when the action is over; subclasses say what progress t means.
 //
 // Timing: a step adds its full dt (the first step too). An action whose elapsed time is within
-// kSlack of its duration counts as finished, so sixty steps of 1/60 s end a 1.0 s action on
+// kTimeSlack (base/Time.hpp) of its duration counts as finished, so sixty steps of 1/60 s end a 1.0 s action on
 // step 60, and its last write is exactly its end value (update(1)). A zero-duration action
 // finishes on its first step.
 //
@@ -20,12 +20,12 @@
 #include <cstdint>
 
 #include "action/Action.hpp"
+#include "base/Time.hpp"
 
 namespace eng {
 
 class TimedAction : public Action {
 public:
-    static constexpr double kSlack = 1e-6;  // seconds
 
     // Seconds, >= 0 (infinite for an endless repeat).
     float duration() const { return m_duration; }

@@ -1,13 +1,12 @@
 #include "action/Tint.hpp"
 
+#include "base/Make.hpp"
 #include "scene/Node.hpp"
 
 namespace eng {
 
 TintTo* TintTo::create(float duration, Color3 to) {
-    auto* a = new TintTo(duration, to);
-    a->autorelease();
-    return a;
+    return make<TintTo>(duration, to);
 }
 
 TintTo* TintTo::create(float duration, std::uint8_t r, std::uint8_t g, std::uint8_t b) {

@@ -8,6 +8,8 @@
 namespace eng {
 
 class TintTo final : public TimedAction {
+    friend class Making;
+
 public:
     // duration in seconds, >= 0.
     static TintTo* create(float duration, Color3 to);

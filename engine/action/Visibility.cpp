@@ -3,22 +3,19 @@
 #include <cassert>
 #include <cmath>
 
+#include "base/Make.hpp"
 #include "scene/Node.hpp"
 
 namespace eng {
 
 Show* Show::create() {
-    auto* a = new Show();
-    a->autorelease();
-    return a;
+    return make<Show>();
 }
 
 void Show::fire() { target()->setVisible(true); }
 
 Hide* Hide::create() {
-    auto* a = new Hide();
-    a->autorelease();
-    return a;
+    return make<Hide>();
 }
 
 void Hide::fire() { target()->setVisible(false); }
@@ -28,9 +25,7 @@ Blink::Blink(float duration, int times) : TimedAction(duration), m_times(times) 
 }
 
 Blink* Blink::create(float duration, int times) {
-    auto* a = new Blink(duration, times);
-    a->autorelease();
-    return a;
+    return make<Blink>(duration, times);
 }
 
 void Blink::start(Node* target) {

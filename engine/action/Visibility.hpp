@@ -12,6 +12,8 @@
 namespace eng {
 
 class Show final : public OneShotAction {
+    friend class Making;
+
 public:
     static Show* create();
 
@@ -21,6 +23,8 @@ private:
 };
 
 class Hide final : public OneShotAction {
+    friend class Making;
+
 public:
     static Hide* create();
 
@@ -30,6 +34,8 @@ private:
 };
 
 class Blink final : public TimedAction {
+    friend class Making;
+
 public:
     // duration in seconds, >= 0; times >= 1.
     static Blink* create(float duration, int times);

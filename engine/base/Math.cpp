@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace eng {
 
 float Vec2::length() const { return std::sqrt(x * x + y * y); }
 
 Affine Affine::rotation(float degrees) {
-    const double rad = static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
+    const double rad = static_cast<double>(degrees) * std::numbers::pi / 180.0;
     const float c = static_cast<float>(std::cos(rad));
     const float s = static_cast<float>(std::sin(rad));
     // Clockwise: (1,0) turns towards (0,-1).

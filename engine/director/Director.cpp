@@ -1,7 +1,11 @@
 #include "director/Director.hpp"
 
+#include <cassert>
+#include <cmath>
+
 #include "action/ActionManager.hpp"
 #include "base/AutoreleasePool.hpp"
+#include "base/Time.hpp"
 #include "director/Transition.hpp"
 #include "director/View.hpp"
 #include "input/BackKeyDispatcher.hpp"
@@ -13,9 +17,6 @@
 #include "scheduler/Scheduler.hpp"
 
 namespace eng {
-namespace {
-constexpr double kSlack = 1e-6;  // seconds, as in the scheduler
-}
 
 Director& Director::instance() {
     // Never destroyed, like every engine singleton (see base/Ref.hpp).
@@ -49,6 +50,7 @@ float Director::transitionProgress() const {
 // ---- scenes
 
 void Director::runWithScene(Scene* scene) {
+    assert(scene && "runWithScene: null scene");
     if (!scene) return;
     // "Now" overrides everything in flight: a transition ends at once and nothing asked for
     // earlier replaces this scene later.
@@ -64,12 +66,14 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
+    assert(scene && "replaceScene: null scene");
     if (!scene) return;
     m_nextTransition.reset();
     m_nextScene = scene;
 }
 
 void Director::replaceScene(Transition* transition) {
+    assert(transition && transition->scene() && "replaceScene: null transition or a transition to no scene");
     if (!transition || !transition->scene()) return;
     m_nextScene.reset();
     m_nextTransition = transition;
@@ -111,7 +115,7 @@ void Director::switchTo(Scene* scene, Transition* transition) {
 void Director::advanceTransition(float dt) {
     if (!m_transition) return;
     m_transitionElapsed += dt;
-    if (m_transitionElapsed + kSlack < m_transition->duration()) return;
+    if (m_transitionElapsed + kTimeSlack < m_transition->duration()) return;
     if (m_outgoing) m_outgoing->cleanup();
     m_outgoing.reset();
     m_transition.reset();
@@ -155,6 +159,9 @@ void Director::deliverInput() {
 // ---- time
 
 void Director::step(float dt) {
+    // One NaN would poison every clock, action and timer it reached, for good.
+    assert(std::isfinite(dt) && "step: dt must be finite");
+    if (!std::isfinite(dt)) return;
     if (!m_animating) return;
     if (dt < 0) dt = 0;
     advanceClock(dt);  // the calendar and the music move with the frames, never on their own
@@ -193,7 +200,7 @@ void Director::reset(bool keepView) {
     BackKeyDispatcher::instance().clear();
     AutoreleasePool::instance().drain();
     m_stats = false;
-    m_interval = 1.0 / 60;
+    m_interval = kFrameSeconds;
     m_animating = true;
     m_drawingRebuilds = 0;
     m_frames = 0;

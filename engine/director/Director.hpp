@@ -22,6 +22,7 @@
 
 #include "base/Math.hpp"
 #include "base/Ref.hpp"
+#include "base/Time.hpp"
 #include "input/Touch.hpp"
 
 namespace eng {
@@ -69,6 +70,8 @@ public:
     // Asks for the switch at the end of the current (or next) step.
     void replaceScene(Scene* scene);
     void replaceScene(Transition* transition);
+    // A null scene (or a transition to none) is a caller's mistake: it asserts, and without
+    // assertions it is ignored.
     Scene* runningScene() const { return m_running.get(); }
     // The scene (or transition) waiting to be applied, if any.
     bool hasPendingScene() const { return m_nextScene || m_nextTransition; }
@@ -89,6 +92,8 @@ public:
     void queueBackKey();
 
     // ---- time
+    // dt in seconds; a negative dt steps 0. A NaN or infinite dt is a caller's mistake: it
+    // asserts, and without assertions the step does nothing.
     void step(float dt);
     std::uint64_t frameCount() const { return m_frames; }
     // Seconds stepped while animating.
@@ -116,7 +121,7 @@ private:
 
     View* m_view = nullptr;
     bool m_stats = false;
-    double m_interval = 1.0 / 60;
+    double m_interval = kFrameSeconds;
     bool m_animating = true;
     int m_drawingRebuilds = 0;
 

@@ -1,5 +1,6 @@
 #include "director/Transition.hpp"
 
+#include "base/Make.hpp"
 #include "scene/Scene.hpp"
 
 namespace eng {
@@ -14,15 +15,11 @@ Transition::~Transition() {
 }
 
 Transition* Transition::fade(float duration, Scene* scene, Color3 color) {
-    auto* t = new Transition(TransitionKind::Fade, duration, scene, color);
-    t->autorelease();
-    return t;
+    return make<Transition>(TransitionKind::Fade, duration, scene, color);
 }
 
 Transition* Transition::crossFade(float duration, Scene* scene) {
-    auto* t = new Transition(TransitionKind::CrossFade, duration, scene, colors::black);
-    t->autorelease();
-    return t;
+    return make<Transition>(TransitionKind::CrossFade, duration, scene, colors::black);
 }
 
 }  // namespace eng

@@ -14,6 +14,8 @@ class Scene;
 enum class TransitionKind { Fade, CrossFade };
 
 class Transition : public Ref {
+    friend class Making;
+
 public:
     // Fade: the old scene fades out to `color`, then the new one fades in from it.
     static Transition* fade(float duration, Scene* scene, Color3 color = colors::black);

@@ -5,8 +5,11 @@
 #include <cmath>
 #include <filesystem>
 #include <iterator>
+#include <numbers>
 
 #include "base/Log.hpp"
+#include "base/Make.hpp"
+#include "base/Time.hpp"
 #include "particle/Plist.hpp"
 #include "platform/FileRead.hpp"
 #include "platform/FileSystem.hpp"
@@ -18,8 +21,7 @@ namespace eng {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
-constexpr float kDegToRad = kPi / 180.0f;
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 // Systems made so far; each new one takes the next seed, so two systems from the same file
 // do not show the same pattern, yet a run of the game replays identically.
@@ -95,8 +97,7 @@ std::uint8_t toByte(float v) {
 ParticleSystem::ParticleSystem() : m_seed(++g_systemsMade), m_random(m_seed) {}
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
-    auto* system = new ParticleSystem();
-    system->autorelease();
+    auto* system = make<ParticleSystem>();
     system->m_plistFile = plistFile;
     if (auto config = loadConfig(plistFile)) {
         system->initWithConfig(*config);
@@ -110,8 +111,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, Texture* texture) {
-    auto* system = new ParticleSystem();
-    system->autorelease();
+    auto* system = make<ParticleSystem>();
     system->initWithConfig(config);
     system->setPosition(config.sourcePosition);
     system->setTexture(texture);
@@ -283,7 +283,7 @@ void ParticleSystem::update(float dt) {
             m_born = due;
         }
     }
-    if (!endless && m_elapsed >= duration - 1e-6) m_active = false;
+    if (!endless && m_elapsed >= duration - kTimeSlack) m_active = false;
 }
 
 Vec2 ParticleSystem::particlePositionInParent(const Particle& p) const {

@@ -34,6 +34,8 @@
 namespace eng {
 
 class ParticleSystem : public Node {
+    friend class Making;
+
 public:
     struct Particle {
         Vec2 position;   // offset from the birth place, system units

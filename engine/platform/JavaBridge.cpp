@@ -1,9 +1,10 @@
 #include "platform/JavaBridge.hpp"
 
-#include "base/Log.hpp"
-#include "platform/RecordingJavaHost.hpp"
-
 #include <jni.h>
+
+#include "base/Log.hpp"
+#include "platform/JniRefs.hpp"
+#include "platform/RecordingJavaHost.hpp"
 
 #include <atomic>
 #include <cassert>
@@ -147,41 +148,36 @@ bool callStatic(std::string_view cls, std::string_view method, std::string_view 
     // A JNI call with an exception pending is undefined; an earlier one must not spill here.
     if (env->ExceptionCheck()) env->ExceptionClear();
 
-    jclass klass = env->FindClass(clsZ.c_str());
+    // Every local reference goes when this call returns: the engine thread never returns to
+    // Java, so nothing else would free them.
+    const JniLocalRef<jclass> klass(env, env->FindClass(clsZ.c_str()));
     if (!klass) {
         env->ExceptionClear();  // NoClassDefFoundError: the host simply lacks it
         return false;
     }
-    jmethodID id = env->GetStaticMethodID(klass, methodZ.c_str(), sigZ.c_str());
+    jmethodID id = env->GetStaticMethodID(klass.get(), methodZ.c_str(), sigZ.c_str());
     if (!id) {
         env->ExceptionClear();  // NoSuchMethodError
-        env->DeleteLocalRef(klass);
         return false;
     }
 
     std::vector<jvalue> values(args.size());
-    std::vector<jstring> strings;
-    auto release = [&] {
-        for (jstring s : strings) {
-            if (s) env->DeleteLocalRef(s);
-        }
-        env->DeleteLocalRef(klass);
-    };
+    std::vector<JniLocalRef<jstring>> strings;
+    strings.reserve(args.size());
     std::size_t n = 0;
     for (const JavaArg& a : args) {
         jvalue& v = values[n++];
         switch (a.kind) {
             case JavaArg::Kind::String: {
                 const std::vector<jchar> utf16 = toUtf16(a.text);
-                jstring s = env->NewString(utf16.data(), static_cast<jsize>(utf16.size()));
+                JniLocalRef<jstring> s(env, env->NewString(utf16.data(), static_cast<jsize>(utf16.size())));
                 if (!s) {  // out of Java memory: skip the call rather than pass a null
                     env->ExceptionClear();
                     log("java", "cannot make a string argument for " + clsZ + "." + methodZ);
-                    release();
                     return true;
                 }
-                strings.push_back(s);
-                v.l = s;
+                v.l = s.get();
+                strings.push_back(std::move(s));
                 break;
             }
             case JavaArg::Kind::Int: v.i = static_cast<jint>(a.number); break;
@@ -190,17 +186,14 @@ bool callStatic(std::string_view cls, std::string_view method, std::string_view 
     }
 
     if (returnsObject) {
-        jobject result = env->CallStaticObjectMethodA(klass, id, values.data());
-        if (result) env->DeleteLocalRef(result);
+        const JniLocalRef<jobject> result(env, env->CallStaticObjectMethodA(klass.get(), id, values.data()));
     } else {
-        env->CallStaticVoidMethodA(klass, id, values.data());
+        env->CallStaticVoidMethodA(klass.get(), id, values.data());
     }
     if (env->ExceptionCheck()) {
         env->ExceptionClear();
         log("java", "exception thrown by " + clsZ + "." + methodZ);
     }
-
-    release();
     return true;
 }
 

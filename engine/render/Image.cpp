@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +11,7 @@
 
 #include "base/Log.hpp"
 #include "platform/FileRead.hpp"
+#include "platform/FileWrite.hpp"
 
 namespace eng {
 
@@ -185,19 +185,9 @@ bool Image::savePng(const std::string& path) const {
         log("image", "cannot encode \"" + path + "\"");
         return false;
     }
-    // The temporary sits beside the target so the rename stays on one file system.
-    const std::string temp = path + ".part";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        log("image", "cannot write \"" + path + "\": " + std::strerror(errno));
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        std::remove(temp.c_str());
-        log("image", "cannot write \"" + path + "\": " + std::strerror(err));
+    std::string reason;
+    if (!writeWholeFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &reason)) {
+        log("image", "cannot write \"" + path + "\": " + reason);
         return false;
     }
     return true;

@@ -41,8 +41,8 @@ public:
     static std::optional<Image> decodePng(const std::uint8_t* bytes, size_t size, PngError* error = nullptr);
     static std::optional<Image> loadPng(const std::string& path, PngError* error = nullptr);
     std::vector<std::uint8_t> encodePng() const;
-    // Writes a temporary file beside `path`, then renames it over `path`, so a reader never
-    // sees half a picture. False (and one log line) when the file cannot be written.
+    // Replaces `path` whole or not at all (platform/FileWrite.hpp), so a reader never sees
+    // half a picture. False (and one log line) when the file cannot be written.
     [[nodiscard]] bool savePng(const std::string& path) const;
 
 private:

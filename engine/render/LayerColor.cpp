@@ -1,5 +1,6 @@
 #include "render/LayerColor.hpp"
 
+#include "base/Make.hpp"
 #include "render/Renderer.hpp"
 
 namespace eng {
@@ -7,9 +8,7 @@ namespace eng {
 LayerColor::LayerColor(Color4 c) { setFillColor(c); }
 
 LayerColor* LayerColor::create(Color4 color) {
-    auto* l = new LayerColor(color);
-    l->autorelease();
-    return l;
+    return make<LayerColor>(color);
 }
 
 LayerColor* LayerColor::create(Color4 color, float width, float height) {

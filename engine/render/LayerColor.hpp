@@ -9,6 +9,8 @@
 namespace eng {
 
 class LayerColor : public Layer {
+    friend class Making;
+
 public:
     // Window-sized. Autoreleased, like every create().
     static LayerColor* create(Color4 color);

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "base/Log.hpp"
+#include "base/Make.hpp"
 #include "platform/FileSystem.hpp"
 #include "scene/Node.hpp"
 
@@ -16,9 +17,7 @@ RenderTarget::RenderTarget(int width, int height) : m_canvas(width, height), m_r
 
 RenderTarget* RenderTarget::create(int width, int height) {
     assert(width > 0 && height > 0 && "a render target needs a positive size");
-    auto* t = new RenderTarget(width, height);
-    t->autorelease();
-    return t;
+    return make<RenderTarget>(width, height);
 }
 
 void RenderTarget::begin() {

@@ -24,6 +24,8 @@ namespace eng {
 class Node;
 
 class RenderTarget : public Ref {
+    friend class Making;
+
 public:
     // Autoreleased.
     static RenderTarget* create(int width, int height);

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "base/Make.hpp"
 #include "render/Sprite.hpp"
 #include "render/TextureCache.hpp"
 
@@ -17,9 +18,7 @@ SpriteBatch* SpriteBatch::create(const std::string& fileName, std::size_t capaci
 }
 
 SpriteBatch* SpriteBatch::createWithTexture(Texture* texture, std::size_t capacity) {
-    auto* b = new SpriteBatch(texture, capacity);
-    b->autorelease();
-    return b;
+    return make<SpriteBatch>(texture, capacity);
 }
 
 std::size_t SpriteBatch::capacity() const {

@@ -20,6 +20,8 @@ namespace eng {
 class Sprite;
 
 class SpriteBatch : public Node {
+    friend class Making;
+
 public:
     static constexpr std::size_t kDefaultCapacity = 29;
 

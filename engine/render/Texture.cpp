@@ -1,5 +1,7 @@
 #include "render/Texture.hpp"
 
+#include "base/Make.hpp"
+
 #include <utility>
 
 namespace eng {
@@ -25,15 +27,11 @@ Texture::Texture(std::string fileName, Image image, bool placeholder)
 }
 
 Texture* Texture::create(std::string fileName, Image image) {
-    auto* t = new Texture(std::move(fileName), std::move(image), false);
-    t->autorelease();
-    return t;
+    return make<Texture>(std::move(fileName), std::move(image), false);
 }
 
 Texture* Texture::createPlaceholder(std::string fileName) {
-    auto* t = new Texture(std::move(fileName), makePlaceholderImage(), true);
-    t->autorelease();
-    return t;
+    return make<Texture>(std::move(fileName), makePlaceholderImage(), true);
 }
 
 Image Texture::makePlaceholderImage() {

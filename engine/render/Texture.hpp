@@ -16,6 +16,8 @@
 namespace eng {
 
 class Texture : public Ref {
+    friend class Making;
+
 public:
     // The stand-in for a picture that could not be loaded: kPlaceholderSide pixels square,
     // a checkerboard of kPlaceholderCell-pixel magenta and white squares, loud on purpose.

@@ -1,5 +1,6 @@
 #include "scene/Layer.hpp"
 
+#include "base/Make.hpp"
 #include "input/BackKeyDispatcher.hpp"
 #include "input/TouchDispatcher.hpp"
 #include "scene/WindowSize.hpp"
@@ -13,9 +14,7 @@ Layer::Layer() {
 }
 
 Layer* Layer::create() {
-    Layer* l = new Layer();
-    l->autorelease();
-    return l;
+    return make<Layer>();
 }
 
 void Layer::registerTouchHandler() { TouchDispatcher::instance().addMultiHandler(this, 0); }

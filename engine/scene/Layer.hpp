@@ -19,6 +19,8 @@ namespace eng {
 // Touch callbacks (TouchHandler.hpp): the single-touch ones only for layers that register
 // single-touch. The back key (BackKeyHandler.hpp): the base does nothing.
 class Layer : public Node, public TouchHandler, public BackKeyHandler {
+    friend class Making;
+
 public:
     static Layer* create();
     const char* kind() const override { return "Layer"; }

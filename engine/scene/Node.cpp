@@ -3,32 +3,20 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <numbers>
 
 #include "action/ActionManager.hpp"
 #include "base/AutoreleasePool.hpp"
+#include "base/Make.hpp"
+#include "base/RetainedSnapshot.hpp"
 #include "scheduler/Scheduler.hpp"
 
 namespace eng {
 namespace {
 std::uint64_t g_arrivalCounter = 0;
 
-// A retained copy of a child list, so callbacks may restructure the tree while we walk it.
-class ChildSnapshot {
-public:
-    explicit ChildSnapshot(const std::vector<Node*>& children) : m_nodes(children) {
-        for (Node* n : m_nodes) n->retain();
-    }
-    ~ChildSnapshot() {
-        for (Node* n : m_nodes) n->release();
-    }
-    ChildSnapshot(const ChildSnapshot&) = delete;
-    ChildSnapshot& operator=(const ChildSnapshot&) = delete;
-    auto begin() const { return m_nodes.begin(); }
-    auto end() const { return m_nodes.end(); }
-
-private:
-    std::vector<Node*> m_nodes;
-};
+// Callbacks may restructure the tree while we walk it: the walks go over a retained snapshot.
+using ChildSnapshot = RetainedSnapshot<Node>;
 }  // namespace
 
 Node::Node() = default;
@@ -43,9 +31,7 @@ Node::~Node() {
 }
 
 Node* Node::create() {
-    Node* n = new Node();
-    n->autorelease();
-    return n;
+    return make<Node>();
 }
 
 // ---- tree
@@ -126,7 +112,7 @@ Affine Node::nodeToParentTransform() const {
     const Vec2 ap{m_anchor.x * m_contentSize.width, m_anchor.y * m_contentSize.height};
     float c = 1, s = 0;
     if (m_rotation != 0) {
-        const double rad = static_cast<double>(m_rotation) * 3.14159265358979323846 / 180.0;
+        const double rad = static_cast<double>(m_rotation) * std::numbers::pi / 180.0;
         c = static_cast<float>(std::cos(rad));
         s = static_cast<float>(std::sin(rad));
     }

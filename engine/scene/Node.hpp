@@ -31,6 +31,8 @@ class Action;
 class Renderer;
 
 class Node : public virtual Ref {
+    friend class Making;
+
 public:
     static constexpr int kInvalidTag = -1;
     // A timer callback: a member function taking the step's dt in seconds.

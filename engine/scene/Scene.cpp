@@ -1,5 +1,6 @@
 #include "scene/Scene.hpp"
 
+#include "base/Make.hpp"
 #include "scene/WindowSize.hpp"
 
 namespace eng {
@@ -11,9 +12,7 @@ Scene::Scene() {
 }
 
 Scene* Scene::create() {
-    Scene* s = new Scene();
-    s->autorelease();
-    return s;
+    return make<Scene>();
 }
 
 const char* Scene::className() const {

@@ -7,6 +7,8 @@
 namespace eng {
 
 class Scene : public Node {
+    friend class Making;
+
 public:
     static Scene* create();
     const char* kind() const override { return "Scene"; }

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-namespace eng {
-namespace {
-constexpr double kSlack = 1e-6;  // seconds
-}
+#include "base/Time.hpp"
 
+namespace eng {
 Scheduler& Scheduler::instance() {
     // Never destroyed, like every engine singleton (see base/Ref.hpp).
     static Scheduler& scheduler = *new Scheduler();
@@ -46,10 +44,7 @@ void Scheduler::fire(Timer& t, float dt) {
     if (t.once) t.target = nullptr;  // a one-shot is gone before its callback runs
     target->retain();
     (target->*sel)(dt);
-    if (target->refCount() == 1)
-        target->autorelease();
-    else
-        target->release();
+    target->releaseAtFrameEnd();
 }
 
 void Scheduler::step(float dt) {
@@ -72,7 +67,7 @@ void Scheduler::step(float dt) {
             // ticks stay on start + n·interval. Re-read after every call: the callback may have
             // unscheduled or re-timed it, or taken its node out of the scene.
             while (m_timers[i].target && m_timers[i].target->isRunning() &&
-                   m_timers[i].elapsed + kSlack >= m_timers[i].interval) {
+                   m_timers[i].elapsed + kTimeSlack >= m_timers[i].interval) {
                 if (m_timers[i].once) {
                     fire(m_timers[i], dt);
                     break;

@@ -3,17 +3,14 @@
 #include "base/Log.hpp"
 #include "platform/FileRead.hpp"
 #include "platform/FileSystem.hpp"
+#include "platform/FileWrite.hpp"
 
 #include <array>
 #include <cassert>
-#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <iterator>
-#include <unistd.h>
 
 namespace eng {
 namespace {
@@ -62,7 +59,11 @@ std::string valueText(const SettingsStore::Value& v) {
 
 char typeLetter(const SettingsStore::Value& v) { return "bifs"[v.index()]; }
 
-std::string serialise(const std::map<std::string, SettingsStore::Value, std::less<>>& values) {
+using Values = std::map<std::string, SettingsStore::Value, std::less<>>;
+// The entries, or the reason the file cannot be trusted.
+using Parsed = std::variant<Values, std::string>;
+
+std::string serialise(const Values& values) {
     std::string out(kHeader);
     for (const auto& [key, value] : values) {
         const std::string text = valueText(value);
@@ -137,9 +138,8 @@ std::optional<SettingsStore::Value> parseValue(char type, std::string_view text)
     }
 }
 
-// Returns the entries, or the reason the file cannot be trusted.
-std::variant<std::map<std::string, SettingsStore::Value, std::less<>>, std::string> parse(std::string_view bytes) {
-    std::map<std::string, SettingsStore::Value, std::less<>> values;
+Parsed parse(std::string_view bytes) {
+    Values values;
     Reader in(bytes);
     if (!in.literal(kHeader)) return std::string("no header");
     for (;;) {
@@ -166,34 +166,30 @@ std::variant<std::map<std::string, SettingsStore::Value, std::less<>>, std::stri
     }
 }
 
-bool writeAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// Writes `data` to `target` through a temporary file and a rename. Returns the error text,
+// Writes `data` to `target`, creating its folder when missing. Returns the error text,
 // empty on success.
 std::string writeAtomically(const std::filesystem::path& target, std::string_view data) {
     std::error_code ec;
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    const std::filesystem::path temp = target.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return std::strerror(errno);
-    // fsync before the rename: otherwise a power cut can leave the new name on empty data.
-    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(temp.c_str(), target.c_str()) == 0) return {};
-    const std::string reason = std::strerror(ok ? errno : savedErrno);
-    ::unlink(temp.c_str());
-    return reason;
+    std::string reason;
+    if (!writeWholeFile(target, data, &reason)) return reason;
+    return {};
+}
+
+std::filesystem::path previousPath(const std::filesystem::path& file) {
+    std::filesystem::path p = file;
+    p += SettingsStore::kPreviousSuffix;
+    return p;
+}
+
+// Before a flush replaces the file, a good one is copied beside it, so one damaged file never
+// costs more than the last flush. A damaged one is not: it would push out the good copy.
+void keepPrevious(const std::filesystem::path& file, std::string_view next) {
+    const std::optional<std::string> current = readWholeFile(file);
+    if (!current || *current == next || !std::holds_alternative<Values>(parse(*current))) return;
+    std::string reason;
+    if (!writeWholeFile(previousPath(file), *current, &reason))
+        log("settings", "cannot keep the previous copy " + inQuotes(previousPath(file)) + ": " + reason);
 }
 
 }  // namespace
@@ -232,16 +228,31 @@ void SettingsStore::ensureLoaded() const {
     }
     // A folder in the file's place, or a read that fails, is as good as a damaged file.
     const std::optional<std::string> bytes = readWholeFile(m_file);
+    std::string trouble;
     if (!bytes) {
-        log("settings", "cannot read " + inQuotes(m_file) + ", starting empty");
+        trouble = "cannot read " + inQuotes(m_file);
+    } else {
+        auto parsed = parse(*bytes);
+        if (auto* values = std::get_if<0>(&parsed)) {
+            m_values = std::move(*values);
+            return;
+        }
+        trouble = inQuotes(m_file) + " is damaged (" + std::get<std::string>(parsed) + ")";
+    }
+    // The copy the last flush replaced, if it was good, has everything but that last change.
+    const std::filesystem::path previous = previousPath(m_file);
+    if (!std::filesystem::exists(previous, ec)) {
+        log("settings", trouble + ", starting empty");
         return;
     }
-    auto parsed = parse(*bytes);
-    if (auto* reason = std::get_if<std::string>(&parsed)) {
-        log("settings", inQuotes(m_file) + " is damaged (" + *reason + "), starting empty");
+    const std::optional<std::string> previousBytes = readWholeFile(previous);
+    Parsed parsedPrevious = previousBytes ? parse(*previousBytes) : Parsed(std::string("unreadable"));
+    if (auto* values = std::get_if<0>(&parsedPrevious)) {
+        m_values = std::move(*values);
+        log("settings", trouble + ", using the previous copy " + inQuotes(previous));
         return;
     }
-    m_values = std::move(std::get<0>(parsed));
+    log("settings", trouble + " and so is the previous copy " + inQuotes(previous) + ", starting empty");
 }
 
 std::optional<SettingsStore::Value> SettingsStore::find(std::string_view key) const {
@@ -319,7 +330,9 @@ bool SettingsStore::flush() {
         // took their snapshots and an older snapshot never renames over a newer one.
         std::lock_guard lock(m_mutex);
         ensureLoaded();
-        const std::string reason = writeAtomically(m_file, serialise(m_values));
+        const std::string bytes = serialise(m_values);
+        keepPrevious(m_file, bytes);
+        const std::string reason = writeAtomically(m_file, bytes);
         written = reason.empty();
         if (!written) log("settings", "cannot write " + inQuotes(m_file) + ": " + reason);
         observer = m_observer;

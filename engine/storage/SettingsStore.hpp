@@ -5,8 +5,11 @@
 // On disk it is one file, kFileName, in the writable folder (or the folder given to
 // `open`). A flush writes a temporary file beside it and renames it over the old one, so a
 // crash leaves either the old file or the new one. The file ends in a line holding the
-// entry count and a CRC-32 of everything before it; a file that is missing, cut short or
-// damaged loads as an empty store, with one log line, and the next flush replaces it.
+// entry count and a CRC-32 of everything before it. Each flush that replaces a good file
+// keeps that file beside it (kFileName + kPreviousSuffix, in the same form); when the file is
+// cut short, damaged or unreadable the store loads that previous copy instead, so a damaged
+// file costs at most the last flush. Failing that too, or when the file is missing, the store
+// loads empty. Either way with one log line, and the next flush replaces the damaged file.
 //
 // Reading a key with another type than it was stored with converts between bool, int and
 // float (non-zero is true); a string read as a number, or a number read as a string, gives
@@ -35,6 +38,7 @@ public:
     using FlushObserver = std::function<void(bool written)>;
 
     static constexpr std::string_view kFileName = "settings.store";
+    static constexpr std::string_view kPreviousSuffix = ".bak";
 
     // The process's store. Until `open` is called it loads, on first use, from the
     // writable folder (platform/FileSystem.hpp).

@@ -1,5 +1,6 @@
 #include "ui/Menu.hpp"
 
+#include "base/Make.hpp"
 #include "input/TouchDispatcher.hpp"
 
 namespace eng {
@@ -14,10 +15,9 @@ Menu* Menu::create() { return createWithItems({}); }
 Menu* Menu::create(std::initializer_list<MenuItem*> items) { return createWithItems(std::vector<MenuItem*>(items)); }
 
 Menu* Menu::createWithItems(const std::vector<MenuItem*>& items) {
-    Menu* menu = new Menu();
+    Menu* menu = make<Menu>();
     for (MenuItem* item : items)
         if (item) menu->addChild(item);
-    menu->autorelease();
     return menu;
 }
 

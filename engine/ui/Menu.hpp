@@ -27,6 +27,8 @@
 namespace eng {
 
 class Menu : public Layer {
+    friend class Making;
+
 public:
     static constexpr int kDefaultPriority = -128;
 

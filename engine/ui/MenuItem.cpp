@@ -1,5 +1,7 @@
 #include "ui/MenuItem.hpp"
 
+#include "base/Make.hpp"
+
 namespace eng {
 
 MenuItem::MenuItem() {
@@ -8,9 +10,8 @@ MenuItem::MenuItem() {
 }
 
 MenuItem* MenuItem::create(Callback callback) {
-    MenuItem* item = new MenuItem();
+    MenuItem* item = make<MenuItem>();
     item->setCallback(std::move(callback));
-    item->autorelease();
     return item;
 }
 
@@ -18,12 +19,10 @@ void MenuItem::activate() {
     if (!m_enabled || !m_callback) return;
     // A copy, so a callback that replaces the callback (or drops the item) runs to its end.
     const Callback callback = m_callback;
+    // The callback may remove us: then we go at the end of the frame, not mid-call.
     retain();
     callback(this);
-    if (refCount() == 1)
-        autorelease();  // the callback removed us; go at the end of the frame, not mid-call
-    else
-        release();
+    releaseAtFrameEnd();
 }
 
 void MenuItem::select() { m_selected = true; }

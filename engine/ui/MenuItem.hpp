@@ -21,6 +21,8 @@
 namespace eng {
 
 class MenuItem : public Node {
+    friend class Making;
+
 public:
     using Callback = std::function<void(MenuItem* item)>;
 

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "base/Make.hpp"
 #include "render/Sprite.hpp"
 
 namespace eng {
@@ -17,9 +18,8 @@ MenuItemImage::MenuItemImage(Node* normal, Node* selected, Node* disabled)
 }
 
 MenuItemImage* MenuItemImage::createWithPictures(Node* normal, Node* selected, Node* disabled, Callback callback) {
-    auto* item = new MenuItemImage(normal, selected, disabled);
+    auto* item = make<MenuItemImage>(normal, selected, disabled);
     item->setCallback(std::move(callback));
-    item->autorelease();
     return item;
 }
 

@@ -16,6 +16,8 @@
 namespace eng {
 
 class MenuItemImage : public MenuItem {
+    friend class Making;
+
 public:
     static MenuItemImage* create(const std::string& normal, const std::string& selected = {},
                                  const std::string& disabled = {}, Callback callback = {});

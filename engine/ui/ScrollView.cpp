@@ -4,17 +4,20 @@
 #include <cassert>
 #include <cmath>
 
+#include "base/Make.hpp"
 #include "input/TouchDispatcher.hpp"
 #include "render/Renderer.hpp"
 
 namespace eng {
 namespace {
+// Both motions are tuned per nominal frame and stepped as the curves those frames sample, so
+// they cover the same way in the same time at any frame rate.
 constexpr float kCoastDecayPerFrame = 0.9f;   // velocity kept per 1/60 s while coasting
 constexpr float kCoastStopSpeed = 5.0f;       // units per second: slower than this stops
-constexpr float kGlideRate = 12.0f;           // fraction of the remaining way per second
+constexpr float kGlideKeptPerFrame = 0.8f;    // of the remaining way, per 1/60 s
 constexpr float kGlideSnap = 0.5f;            // units: this close to the target snaps onto it
 constexpr float kBeyondEndFactor = 0.5f;      // drag speed beyond an end
-constexpr float kNominalFrame = 1.0f / 60;
+constexpr float kNominalFrame = static_cast<float>(kFrameSeconds);
 }  // namespace
 
 ScrollView::ScrollView(Size viewSize, Node* container) {
@@ -25,9 +28,7 @@ ScrollView::ScrollView(Size viewSize, Node* container) {
 }
 
 ScrollView* ScrollView::create(Size viewSize, Node* container) {
-    auto* view = new ScrollView(viewSize, container);
-    view->autorelease();
-    return view;
+    return make<ScrollView>(viewSize, container);
 }
 
 void ScrollView::setContainer(Node* container) {
@@ -173,15 +174,18 @@ void ScrollView::update(float dt) {
         }
     }
     if (m_motion == Motion::Coast) {
+        // Velocity decays by a fixed factor per frame; the way covered in dt is the integral
+        // of that decay, which is exactly velocity x dt at one nominal frame.
         const Vec2 offset = contentOffset();
-        const float next = along(offset) + m_velocity * dt;
+        const float kept = std::pow(kCoastDecayPerFrame, dt / kNominalFrame);
+        const float next = along(offset) + m_velocity * kNominalFrame * (1 - kept) / (1 - kCoastDecayPerFrame);
         const float inside = clampAlong(next);
-        m_velocity *= std::pow(kCoastDecayPerFrame, dt / kNominalFrame);
+        m_velocity *= kept;
         m_container->setPosition(withAlong(offset, inside));
         if (inside != next || std::fabs(m_velocity) < kCoastStopSpeed) stopMotion();
     } else if (m_motion == Motion::Glide) {
         const Vec2 offset = contentOffset();
-        const float k = std::min(1.0f, kGlideRate * dt);
+        const float k = 1 - std::pow(kGlideKeptPerFrame, dt / kNominalFrame);
         Vec2 next = offset + (m_target - offset) * k;
         if (next.distance(m_target) <= kGlideSnap) {
             next = m_target;

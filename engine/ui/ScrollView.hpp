@@ -11,8 +11,9 @@
 // alone. On that axis the offset rests in [view - content, 0]. When the content is smaller
 // than the view it rests at the start of the content: top-aligned (view - content) for a
 // vertical view, left-aligned (0) for a horizontal one. A drag follows the finger (at half
-// speed beyond the ends); after release the content coasts, slowing down each frame, and stops
-// at an end; a release beyond an end glides back inside. All of it is stepped by update(dt).
+// speed beyond the ends); after release the content coasts, slowing down, and stops at an end;
+// a release beyond an end glides back inside. All of it is stepped by update(dt), and the
+// coast and the glide cover the same way in the same time at any frame rate.
 // An offset set by the caller is taken as given (not clamped); the next release settles it.
 // The offset survives hiding and showing.
 //
@@ -25,6 +26,7 @@
 // view can still be hit). Ownership: the scroll view owns its container through the tree.
 #pragma once
 
+#include "base/Time.hpp"
 #include "scene/Layer.hpp"
 
 namespace eng {
@@ -32,6 +34,8 @@ namespace eng {
 enum class ScrollDirection { Vertical, Horizontal };
 
 class ScrollView : public Layer {
+    friend class Making;
+
 public:
     // A scroll view of `viewSize`; a fresh empty container when `container` is null.
     static ScrollView* create(Size viewSize, Node* container = nullptr);
@@ -98,7 +102,7 @@ private:
     float m_dragRaw = 0;     // the finger's offset along the axis, before resistance
     float m_dragMoved = 0;   // units moved along the axis since the last update
     float m_velocity = 0;    // units per second along the axis
-    float m_lastDt = 1.0f / 60;
+    float m_lastDt = static_cast<float>(kFrameSeconds);
     Motion m_motion = Motion::None;
     Vec2 m_target;           // where a glide ends
     bool m_updating = false;

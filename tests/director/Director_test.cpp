@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "action/CallFunc.hpp"
+#include "base/Make.hpp"
 #include "director/Transition.hpp"
 #include "director/View.hpp"
 #include "input/TouchDispatcher.hpp"
@@ -99,6 +101,60 @@ TEST_F(DirectorTest, WindowSizeIsTheFrameUntilADesignResolutionIsSet) {
     const Vec2 p = director.viewToDesign({320, 0});
     EXPECT_FLOAT_EQ(p.x, 384);
     EXPECT_FLOAT_EQ(p.y, 1024);
+}
+
+TEST_F(DirectorTest, NewLayersAndScenesTakeTheWindowSizeAsTheViewChanges) {
+    director.reset();
+    EXPECT_EQ(Layer::create()->contentSize(), Size(0, 0));
+    View::shared().setFrameSize({640, 1136});
+    EXPECT_EQ(Layer::create()->contentSize(), Size(640, 1136));
+    View::shared().setDesignResolution({768, 1024}, ResolutionPolicy::ExactFit);
+    EXPECT_EQ(Layer::create()->contentSize(), Size(768, 1024));
+    EXPECT_EQ(Scene::create()->contentSize(), Size(768, 1024));
+    director.reset();
+    EXPECT_EQ(Scene::create()->contentSize(), Size(0, 0));
+}
+
+TEST_F(DirectorTest, TouchesReachTheHandlersInDesignUnitsOfTheViewAtDelivery) {
+    std::vector<Vec2> seen;
+    struct Where : Layer {
+        std::vector<Vec2>* seen = nullptr;
+        void touchesBegan(const TouchSet& s) override { seen->push_back(s.front()->location()); }
+    };
+    auto* layer = make<Where>();
+    layer->seen = &seen;
+    layer->setTouchEnabled(true);
+    runScene()->addChild(layer);
+    View::shared().setFrameSize({384, 512});  // half the design size in pixels
+    director.queueTouches(TouchPhase::Began, {{1, {100, 12}}});
+    frames(1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], Vec2(200, 1000));  // y up, from the bottom
+}
+
+// Caller mistakes assert where assertions are on (every test build); without them they are
+// ignored, and either way nothing changes.
+TEST_F(DirectorTest, ANullSceneIsRefusedAndTheRunningOneStays) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Scene* running = runScene();
+    EXPECT_DEBUG_DEATH(director.replaceScene(static_cast<Scene*>(nullptr)), "replaceScene: null scene");
+    EXPECT_DEBUG_DEATH(director.replaceScene(static_cast<Transition*>(nullptr)), "replaceScene: null transition");
+    EXPECT_DEBUG_DEATH(director.runWithScene(nullptr), "runWithScene: null scene");
+    EXPECT_FALSE(director.hasPendingScene());
+    frames(1);
+    EXPECT_EQ(director.runningScene(), running);
+}
+
+TEST_F(DirectorTest, ANonFiniteStepIsRefusedAndNoClockMoves) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    runScene();
+    frames(2);
+    for (const float dt : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity()}) {
+        EXPECT_DEBUG_DEATH(director.step(dt), "step: dt must be finite");
+    }
+    EXPECT_EQ(director.frameCount(), 2u);
+    EXPECT_DOUBLE_EQ(director.elapsed(), 2 * testing::kFrame);
 }
 
 TEST_F(DirectorTest, LastReplacementWinsAndEachRequestedSceneWasBuilt) {

@@ -206,6 +206,22 @@ TEST_F(ImageTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
     EXPECT_TRUE(logLines().empty());
 }
 
+TEST_F(ImageTest, SaveNeverWritesThroughALinkPlantedBesideTheFile) {
+    const std::filesystem::path dir = testing::scratchDir();
+    const std::filesystem::path elsewhere = dir / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    const std::filesystem::path victim = elsewhere / "victim.png";
+    const Image precious = patterned(3, 3);
+    ASSERT_TRUE(precious.savePng(victim.string()));
+    const std::string path = (dir / "frame.png").string();
+    std::filesystem::create_symlink(victim, path + ".part");
+    ASSERT_TRUE(Image(8, 8, {9, 9, 9, 255}).savePng(path));
+    const std::optional<Image> kept = Image::loadPng(victim.string());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(pixelsOf(*kept), pixelsOf(precious));
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+}
+
 TEST_F(ImageTest, SaveIntoAMissingFolderFailsWithOneLogLine) {
     const std::filesystem::path path = testing::scratchDir() / "no such folder" / "frame.png";
     EXPECT_FALSE(Image(4, 4).savePng(path.string()));

@@ -76,7 +76,23 @@ TEST_F(SettingsStoreTest, OnlyFlushedValuesSurviveARelaunch) {
     EXPECT_EQ(m_store.getString("with space\nand newline"), "end 3 00000000\n");
     EXPECT_FALSE(m_store.contains("unflushed"));
     EXPECT_EQ(m_store.entries().size(), 5u);
-    EXPECT_FALSE(std::filesystem::exists(file().string() + ".tmp"));
+    // No temporary is left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.path()), std::filesystem::directory_iterator()), 1);
+}
+
+// A link planted where the flush's temporary file used to be called leads nowhere: the flush
+// writes a file of its own and the link's destination keeps its bytes.
+TEST_F(SettingsStoreTest, AFlushNeverWritesThroughALinkPlantedBesideTheFile) {
+    testing::TempDir elsewhere;
+    const std::filesystem::path victim = elsewhere.path() / "victim";
+    std::ofstream(victim) << "precious";
+    std::filesystem::create_symlink(victim, file().string() + ".tmp");
+    fillAndFlush();
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "precious");
+    EXPECT_FALSE(std::filesystem::is_symlink(file()));
+    m_store.open(m_dir.path());
+    EXPECT_EQ(m_store.getInt("FirstHour"), 126);
 }
 
 TEST_F(SettingsStoreTest, AFileCutShortAnywhereLoadsEmptyWithOneLineAndIsReplacedOnFlush) {
@@ -131,6 +147,69 @@ TEST_F(SettingsStoreTest, ADamagedByteOrForeignFileLoadsEmptyWithOneLine) {
         EXPECT_TRUE(m_store.entries().empty());
         EXPECT_EQ(m_log.count("is damaged"), 1);
     }
+}
+
+// One flipped bit, a cut, or a stranger's file in its place costs only the last flush: the
+// store falls back to the good file that flush replaced, saying so once.
+TEST_F(SettingsStoreTest, ADamagedFileFallsBackToThePreviousGoodCopyWithOneLine) {
+    fillAndFlush();
+    m_store.setInt("FirstHour", 127);
+    m_store.setBool("FirstMail", true);
+    ASSERT_TRUE(m_store.flush());
+    const std::string latest = readFile();
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    std::string flipped = latest;
+    flipped[flipped.find("127")] ^= 0x01;
+    const std::vector<Case> cases = {
+        {"a flipped bit", flipped},
+        {"cut short", latest.substr(0, latest.size() / 2)},
+        {"empty", ""},
+        {"another file", std::string("\x89PNG\r\n\x1a\n", 8)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(c.bytes);
+        m_log.clear();
+        m_store.open(m_dir.path());
+        EXPECT_EQ(m_store.getInt("FirstHour"), 126);  // as the flush before the last left it
+        EXPECT_EQ(m_store.getString("with space\nand newline"), "end 3 00000000\n");
+        EXPECT_FALSE(m_store.contains("FirstMail"));
+        ASSERT_EQ(m_log.lines().size(), 1u);
+        EXPECT_EQ(m_log.count("using the previous copy"), 1);
+    }
+}
+
+// A flush over a damaged file must not make the damaged one the previous copy.
+TEST_F(SettingsStoreTest, AFlushOverADamagedFileKeepsTheGoodPreviousCopy) {
+    fillAndFlush();
+    m_store.setInt("FirstHour", 127);
+    ASSERT_TRUE(m_store.flush());  // the previous copy now holds the filled values
+    writeFile("damaged");
+    m_store.open(m_dir.path());
+    ASSERT_EQ(m_store.getInt("FirstHour"), 126);
+    m_store.setInt("FirstHour", 200);
+    ASSERT_TRUE(m_store.flush());  // replaces the damaged file
+    writeFile("damaged again");
+    m_log.clear();
+    m_store.open(m_dir.path());
+    EXPECT_EQ(m_store.getInt("FirstHour"), 126);
+    EXPECT_EQ(m_log.count("using the previous copy"), 1);
+}
+
+TEST_F(SettingsStoreTest, WhenThePreviousCopyIsDamagedTooTheStoreStartsEmptyWithOneLine) {
+    fillAndFlush();
+    m_store.setInt("FirstHour", 127);
+    ASSERT_TRUE(m_store.flush());
+    writeFile("damaged");
+    std::ofstream(file().string() + std::string(SettingsStore::kPreviousSuffix)) << "damaged too";
+    m_log.clear();
+    m_store.open(m_dir.path());
+    EXPECT_TRUE(m_store.entries().empty());
+    ASSERT_EQ(m_log.lines().size(), 1u);
+    EXPECT_EQ(m_log.count("and so is the previous copy"), 1);
 }
 
 TEST_F(SettingsStoreTest, ConcurrentSetsAndFlushesLoseNothing) {

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "base/Time.hpp"
 #include "scene/Scene.hpp"
 
 namespace eng::testing {
 
-inline constexpr float kFrame = 1.0f / 60;
+inline constexpr float kFrame = static_cast<float>(kFrameSeconds);
 
 class EngineFixture : public ::testing::Test {
 protected:

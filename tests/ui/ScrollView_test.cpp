@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Fingers.hpp"
+#include "director/Director.hpp"
+#include "director/View.hpp"
 #include "input/TouchDispatcher.hpp"
 #include "render/Canvas.hpp"
 #include "render/Renderer.hpp"
@@ -200,6 +202,69 @@ TEST_F(ScrollViewTest, AnimatedOffsetGlidesThere) {
     EXPECT_EQ(scroll->contentOffset(), Vec2(0, -120));
     scroll->setContentOffset({0, 50});  // taken as given, not clamped
     EXPECT_EQ(scroll->contentOffset(), Vec2(0, 50));
+}
+
+// The same motion stepped at 30, 60 and 120 frames a second ends in the same place.
+class ScrollFrameRateTest : public ScrollViewTest {
+protected:
+    static constexpr int kRates[] = {30, 60, 120};
+    static constexpr float kTolerance = 1.0f;  // units: the stop speed's last fraction of a frame
+
+    void step(int fps, int n = 1) {
+        for (int i = 0; i < n; ++i) Director::instance().step(1.0f / static_cast<float>(fps));
+    }
+    void touch(TouchPhase phase, Vec2 design) {
+        Director::instance().queueTouches(phase, {{1, View::shared().designToView(design)}});
+    }
+    // Half a second's drag upwards at a steady 1000 units a second, then a release that
+    // coasts; returns the offset where the coast stops.
+    float coastAt(int fps) {
+        scroll->setContainerSize({300, 10000});
+        scroll->setContentOffset({0, -5000});
+        const float dt = 1.0f / static_cast<float>(fps);
+        Vec2 finger{250, 200};
+        touch(kBegan, finger);
+        step(fps);
+        for (int i = 0; i < fps / 2; ++i) {
+            finger.y += 1000 * dt;
+            touch(kMoved, finger);
+            step(fps);
+        }
+        touch(kEnded, finger);
+        step(fps);
+        EXPECT_TRUE(scroll->isMoving()) << fps << " fps";
+        for (int i = 0; i < 10 * fps && scroll->isMoving(); ++i) step(fps);
+        EXPECT_FALSE(scroll->isMoving()) << fps << " fps";
+        return scroll->contentOffset().y;
+    }
+};
+
+TEST_F(ScrollFrameRateTest, TheCoastEndsInTheSamePlaceAtAnyFrameRate) {
+    std::vector<float> ends;
+    for (int fps : kRates) {
+        ends.push_back(coastAt(fps));
+        scroll->setContentOffset({0, 0});
+    }
+    // The drag alone moves 500; the coast adds about a sixth of the speed.
+    EXPECT_NEAR(ends[1], -5000 + 500 + 1000.0f / 6, 2.0f);
+    EXPECT_NEAR(ends[0], ends[1], kTolerance);
+    EXPECT_NEAR(ends[2], ends[1], kTolerance);
+}
+
+TEST_F(ScrollFrameRateTest, TheGlideIsWhereItWouldBeAtAnyFrameRate) {
+    std::vector<float> midway;
+    for (int fps : kRates) {
+        scroll->setContentOffset({0, 0});
+        scroll->setContentOffset({0, -400}, true);
+        step(fps, fps / 5);  // 0.2 s: most of the way, not there yet
+        midway.push_back(scroll->contentOffset().y);
+        step(fps, fps);
+        EXPECT_EQ(scroll->contentOffset(), Vec2(0, -400)) << fps << " fps";
+    }
+    EXPECT_LT(midway[1], -350);
+    EXPECT_GT(midway[1], -400);
+    EXPECT_NEAR(midway[0], midway[1], kTolerance);
+    EXPECT_NEAR(midway[2], midway[1], kTolerance);
 }
 
 TEST_F(ScrollViewTest, DrawsOnlyInsideTheView) {
