@@ -46,6 +46,12 @@ const ListFrame* ListFrameFor(MakeupItem item) {
     return nullptr;
 }
 
+const CategoryPrompt* PromptFor(MakeupItem item) {
+    for (const CategoryPrompt& p : kCategoryPrompts)
+        if (p.item == item) return &p;
+    return nullptr;
+}
+
 const GirlContent* MakeupContentFor(int girlId) {
     switch (girlId) {
         case 1: return &kIndiaMakeup;

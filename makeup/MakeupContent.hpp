@@ -195,6 +195,39 @@ struct IconSpec {
 
 // ---- voices and sounds
 
+// The voice prompt of a category's first opening in a visit: one clip, or one of two picked by
+// a random bit (odd picks the first); no clip at all for the eyeliner.
+struct CategoryPrompt {
+    MakeupItem item;
+    const char* first;
+    const char* second;
+};
+inline constexpr CategoryPrompt kCategoryPrompts[] = {
+    {MakeupItem::Hair, "select a beautiful hair style .mp3", "let's make a nice hair style .mp3"},
+    {MakeupItem::EyeColour, "choose a nice eye color lence .mp3", nullptr},
+    {MakeupItem::Lipstick, "time to pick a nice color lips stick .mp3", nullptr},
+    {MakeupItem::EyeShadow, "hey i wish to do eye shadow .mp3", nullptr},
+    {MakeupItem::Eyelash, "let me put a nice eye lashes .mp3", nullptr},
+    {MakeupItem::Blush, "time to do nice shade of blush .mp3", nullptr},
+    {MakeupItem::Earring, "i wish to wear nice ear rings today .mp3", nullptr},
+    {MakeupItem::Necklace, "select a sparkling neckless .mp3", "select a gorgerous and nice neckless .mp3"},
+    {MakeupItem::Bow, "pick a beautiful bow for me .mp3", nullptr},
+};
+const CategoryPrompt* PromptFor(MakeupItem item);
+
+// Praise after an item goes on, drawn at random, repeats allowed.
+inline constexpr const char* kPraisePool[10] = {
+    "fantastic .mp3",   "gorgeous.mp3", "hmm i loved it .mp3", "i loved it .mp3",      "lovely .mp3",
+    "marvelous .mp3",   "superb .mp3",  "that's awesome.mp3",  "that's beautiful.mp3", "this looks unique .mp3",
+};
+inline constexpr const char* kSparkleClips[5] = {"sparkle 1.mp3", "sparkle 2.mp3", "sparkle 3.mp3", "sparkle 4.mp3",
+                                                 "sparkle 5.mp3"};
+// The sparkle of a category number: hair and eyeliner clip 1, eye colour and blush 2, lipstick
+// and earring 3, eye shadow and the ninth 4, eyelash and the tenth 5; null for any other.
+constexpr const char* SparkleFor(int category) {
+    return category >= 1 && category <= 10 ? kSparkleClips[(category - 1) % 5] : nullptr;
+}
+
 enum class SparkleRule {
     ByCategory,  // clip by the category of the tapped icon
     Random,      // one of the five at random

@@ -1,5 +1,6 @@
 #include "makeup/MakeupScene.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "action/Actions.hpp"
@@ -8,7 +9,11 @@
 #include "common/DesignSpace.hpp"
 #include "common/Globals.hpp"
 #include "common/MakeupDrawers.hpp"
+#include "common/PressPulse.hpp"
+#include "common/TouchPoint.hpp"
 #include "director/Director.hpp"
+#include "particle/ParticleSystem.hpp"
+#include "platform/Runtime.hpp"
 #include "platform/Format.hpp"
 #include "render/Sprite.hpp"
 #include "scene/Layer.hpp"
@@ -35,6 +40,17 @@ constexpr int kDrawerZ = 999;
 constexpr float kStripHeight = 250;
 constexpr int kStripWidth = 8464;
 constexpr int kPageWidth = 768;
+constexpr const char* kTapSound = "tap button.mp3";
+constexpr const char* kIconBurst = "toolComplete.plist";
+constexpr const char* kItemStars = "SHINING_STAR.plist";
+constexpr int kStarsZ = 20;
+// A thumbnail counts only inside the band its list shows (the list runs from 300 to 900).
+constexpr float kThumbBandLow = 295;
+constexpr float kThumbBandHigh = 895;
+constexpr float kTapSlop = 200;       // a strip touch that strays further is no tap
+constexpr float kPageFlip = 150;      // a drag this long turns the page
+constexpr int kLastPage = 4;
+constexpr float kSnapSeconds = 0.2f;
 
 void applyScale(eng::Node* node, ScaleSpec s) {
     switch (s.rule) {
@@ -158,21 +174,7 @@ void MakeupScene::restoreChoice(MakeupItem item) {
                   ChoiceGlobalName(item), saved);
         saved = 0;
     }
-    eng::Sprite* sprites[2] = {nullptr, nullptr};
-    switch (item) {
-        case MakeupItem::EyeColour: sprites[0] = leftEye; sprites[1] = rightEye; break;
-        case MakeupItem::Hair: sprites[0] = hairSprite; break;
-        case MakeupItem::Lipstick: sprites[0] = lipsSprite; break;
-        case MakeupItem::EyeShadow: sprites[0] = eyeShadowSprite; break;
-        case MakeupItem::Eyelash: sprites[0] = eyelashSprite; break;
-        case MakeupItem::Eyeliner: sprites[0] = eyelinerSprite; break;
-        case MakeupItem::Blush: sprites[0] = blushSprite; break;
-        case MakeupItem::Earring: sprites[0] = earringSprite; break;
-        case MakeupItem::Necklace: sprites[0] = necklaceSprite; break;
-        case MakeupItem::Bow: sprites[0] = bowSprite; break;
-        case MakeupItem::Bindi: sprites[0] = bindiSprite; break;
-        case MakeupItem::NoseRing: break;
-    }
+    const std::array<eng::Sprite*, 2> sprites = spritesOf(item);
     if (saved != 0) {
         const std::string picture = eng::format(spec->format, FileFor(*m_girl, item, saved));
         for (eng::Sprite* s : sprites) {
@@ -358,7 +360,303 @@ void MakeupScene::openShare(float /*dt*/) {}
 
 void MakeupScene::fullscreen_partical(float /*dt*/) {}
 
-void MakeupScene::thumbTapped(MakeupItem /*item*/, eng::MenuItem* /*thumb*/) {}
+std::array<eng::Sprite*, 2> MakeupScene::spritesOf(MakeupItem item) const {
+    switch (item) {
+        case MakeupItem::EyeColour: return {leftEye, rightEye};
+        case MakeupItem::Hair: return {hairSprite, nullptr};
+        case MakeupItem::Lipstick: return {lipsSprite, nullptr};
+        case MakeupItem::EyeShadow: return {eyeShadowSprite, nullptr};
+        case MakeupItem::Eyelash: return {eyelashSprite, nullptr};
+        case MakeupItem::Eyeliner: return {eyelinerSprite, nullptr};
+        case MakeupItem::Blush: return {blushSprite, nullptr};
+        case MakeupItem::Earring: return {earringSprite, nullptr};
+        case MakeupItem::Necklace: return {necklaceSprite, nullptr};
+        case MakeupItem::Bow: return {bowSprite, nullptr};
+        case MakeupItem::Bindi: return {bindiSprite, nullptr};
+        case MakeupItem::NoseRing: break;
+    }
+    return {nullptr, nullptr};
+}
+
+// ---- touches
+
+void MakeupScene::touchesBegan(const eng::TouchSet& touches) {
+    RefreshTouchPoint(touchPoint, *this, touches);
+    if (!stripLayer || !stripLayer->boundingBox().containsPoint(touchPoint)) return;
+    dragState = 10;
+    draggedNext = false;
+    draggedPrev = false;
+    tapCandidate = 1;
+    dragStartX = static_cast<int>(touchPoint.x);
+    touchStart = touchPoint;
+}
+
+void MakeupScene::touchesMoved(const eng::TouchSet& touches) {
+    RefreshTouchPoint(touchPoint, *this, touches);
+    // The eyes leave the strip and the panel alone, so choosing does not make her squint.
+    const eng::Rect finger(touchPoint.x, touchPoint.y, 1, 1);
+    const bool overStrip = stripPanel && finger.intersects(stripPanel->boundingBox());
+    const bool overPanel = thumbPanelBackground && finger.intersects(thumbPanelBackground->boundingBox());
+    if (!overStrip && !overPanel) fun_eyeRotateStart();
+
+    const eng::Vec2 d = touchPoint - touchStart;
+    if (std::sqrt(d.x * d.x + d.y * d.y) > kTapSlop) tapCandidate = 2;
+    if (dragState != 10) return;
+
+    const float s = static_cast<float>(dragStartX);
+    const float x = touchPoint.x;
+    if (x == s) return;
+    const bool next = x < s;
+    if (next ? draggedPrev : draggedNext) return;
+    dragDistance = static_cast<int>(s - x);
+    const float offset = x - s;
+    const float at = stripPage == 1 ? offset
+                                    : (offset - static_cast<float>(pageWidth * (stripPage - 1))) * DesignScaleX();
+    stripLayer->setPosition(at, 0);
+    if (next) {
+        flipNext = true;
+        draggedNext = true;
+    } else {
+        flipPrev = true;
+        draggedPrev = true;
+    }
+}
+
+void MakeupScene::touchesEnded(const eng::TouchSet& touches) {
+    RefreshTouchPoint(touchPoint, *this, touches);
+    fun_eyeRotateStop();
+    draggedNext = false;
+    draggedPrev = false;
+    dragState = 0;
+    if (tapCandidate == 1) stripTap();
+    const float flip = kPageFlip * DesignScaleX();
+    if (flipNext) {
+        if (stripPage < kLastPage && static_cast<float>(dragDistance) >= flip) ++stripPage;
+        snapStrip(stripPage);
+        flipNext = false;
+        dragState = 1;
+    }
+    if (flipPrev) {
+        if (stripPage > 1 && static_cast<float>(dragDistance) <= -flip) --stripPage;
+        snapStrip(stripPage);
+        flipPrev = false;
+        dragState = 1;
+    }
+}
+
+void MakeupScene::touchesCancelled(const eng::TouchSet& /*touches*/) { fun_eyeRotateStop(); }
+
+eng::Vec2 MakeupScene::restOfPage(int page) const {
+    return {-static_cast<float>(pageWidth * (page - 1)) * DesignScaleX(), 0};
+}
+
+void MakeupScene::snapStrip(int page) {
+    // Not stopping an earlier snap is harmless: both end on a page's rest.
+    stripLayer->runAction(eng::MoveTo::create(kSnapSeconds, restOfPage(page)));
+}
+
+eng::Sprite* MakeupScene::iconOf(int c) const {
+    for (std::size_t n = 0; n < m_girl->icons.size() && n < categoryIcons.size(); ++n)
+        if (categoryOf(m_girl->icons[n].item) == c) return categoryIcons[n];
+    return nullptr;
+}
+
+eng::Vec2 MakeupScene::burstPoint(std::size_t icon) const {
+    const IconSpec& spec = m_girl->icons[icon];
+    MakeupItem anchor = MakeupItem::Hair;
+    switch (spec.burst) {
+        case BurstAt::Own: return categoryIcons[icon]->position();
+        case BurstAt::Left: anchor = MakeupItem::Hair; break;
+        case BurstAt::Right: anchor = MakeupItem::EyeColour; break;
+    }
+    const eng::Sprite* at = iconOf(categoryOf(anchor));
+    return at ? at->position() : categoryIcons[icon]->position();
+}
+
+void MakeupScene::stripTap() {
+    // Icons are tested at their page-local boxes: the strip's own offset is not counted, so a
+    // tap during the entry slide or a snap hits where the icon rests.
+    std::size_t order[2] = {0, 0};
+    std::size_t found = 0;
+    for (std::size_t n = 0; n < m_girl->icons.size() && n < categoryIcons.size() && found < 2; ++n)
+        if (m_girl->icons[n].page == stripPage && categoryIcons[n]) order[found++] = n;
+    if (found == 2 && m_girl->earringFirstPage == stripPage) std::swap(order[0], order[1]);
+    std::size_t hit = categoryIcons.size();
+    for (std::size_t i = 0; i < found; ++i) {
+        const std::size_t n = order[i];
+        if (!categoryIcons[n]->boundingBox().containsPoint(touchPoint)) continue;
+        tappedCategory = categoryOf(m_girl->icons[n].item);
+        if (m_girl->sparkle == SparkleRule::ByCategory) sparkleCategory = tappedCategory;
+        hit = n;
+    }
+    if (tappedCategory == openCategory) return;
+    openCategory = tappedCategory;
+    if (!validCategory(tappedCategory) || hit == categoryIcons.size()) return;
+
+    iconTapParticle = eng::ParticleSystem::create(kIconBurst);
+    iconTapParticle->setPosition(burstPoint(hit));
+    addChild(iconTapParticle, kStripZ);
+    eng::Audio::instance().playEffect(kTapSound);
+    call_thumb_scrollview();
+    tappedCategory = 0;
+}
+
+void MakeupScene::call_thumb_scrollview() {
+    eng::Audio& audio = eng::Audio::instance();
+    audio.stopEffect(voiceId);
+    audio.playEffect(kTapSound);
+    thumbPanelBackground->setVisible(true);
+    const int c = tappedCategory;
+    eng::ScrollView* list = listOf(c);
+    if (!list) return;
+    const ListSpec* spec = nullptr;
+    for (const ListSpec& l : m_girl->lists)
+        if (categoryOf(l.item) == c) spec = &l;
+    if (!spec) return;
+
+    if (!promptPlayed[static_cast<std::size_t>(c)]) {
+        promptPlayed[static_cast<std::size_t>(c)] = true;
+        if (const CategoryPrompt* prompt = PromptFor(spec->item)) {
+            const char* clip = prompt->first;
+            if (prompt->second && (eng::random32() & 1u) == 0) clip = prompt->second;
+            voiceId = audio.playEffect(clip);
+        }
+    }
+    makeupBackground->runAction(eng::TintTo::create(1.5f, 255, 255, 255));
+    hide_all_scrollview();
+    list->setVisible(true);
+    list->setTouchEnabled(true);
+    // A category without an icon of its own has nothing to hop.
+    eng::Sprite* icon = iconOf(c);
+    if (spec->iconHop && icon && icon->numberOfRunningActions() == 0)
+        icon->runAction(eng::JumpBy::create(0.2f, {0, 0}, 10, 1));
+    flyIn(c, *spec);
+}
+
+// ---- eyes
+
+eng::Vec2 MakeupScene::eyeFollowCentre() const {
+    const eng::Size win = windowSize();
+    const float d = win.width > win.height ? 768.0f : 1024.0f;
+    return {win.width * 0.5f, win.height * 0.5f + m_girl->eyeLift * win.height / d};
+}
+
+void MakeupScene::fun_eyeRotateStart() {
+    const float k = isIphone5 ? m_girl->tallEyeFactor : m_girl->eyeFactor;
+    eng::Sprite* eyes[2] = {leftEye, rightEye};
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!eyes[i]) continue;
+        eyes[i]->setPosition(eyeBase[i] + (touchPoint - eyeFollowCentre()) * k);
+    }
+}
+
+void MakeupScene::fun_eyeRotateStop() {
+    eng::Sprite* eyes[2] = {leftEye, rightEye};
+    for (eng::Sprite* eye : eyes)
+        if (eye) eye->stopAllActions();
+    for (std::size_t i = 0; i < 2; ++i)
+        if (eyes[i]) eyes[i]->setPosition(eyeBase[i]);
+}
+
+// ---- voices
+
+void MakeupScene::randomAppreciation() {
+    if (apprSoundBusy) return;
+    apprSoundBusy = true;
+    scheduleOnce(&MakeupScene::setApprSound, m_girl->praiseGate);
+    eng::Audio& audio = eng::Audio::instance();
+    audio.stopEffect(voiceId);
+    voiceId = audio.playEffect(kPraisePool[eng::random32() % 10]);
+}
+
+void MakeupScene::setApprSound(float /*dt*/) { apprSoundBusy = false; }
+
+void MakeupScene::sparcleSound() {
+    const char* clip = m_girl->sparkle == SparkleRule::Random ? kSparkleClips[eng::random32() % 5]
+                                                               : SparkleFor(sparkleCategory);
+    if (clip) eng::Audio::instance().playEffect(clip);
+}
+
+// ---- thumbnails
+
+void MakeupScene::thumbTapped(MakeupItem item, eng::MenuItem* thumb) {
+    // The thumbnail's menu fires before this layer sees the release, so touchPoint still holds
+    // the finger's last press or move.
+    const float y = touchPoint.y;
+    if (!(y > kThumbBandLow && y < kThumbBandHigh)) return;
+    const ListFrame* frame = ListFrameFor(item);
+    const ItemSpec* spec = FindItem(*m_girl, item);
+    const int c = categoryOf(item);
+    if (!thumb || !frame || !spec || !validCategory(c)) return;
+    const int k = thumb->tag() - frame->tagBase;
+    if (!ChoicesOf(*m_girl, item).contains(k)) {
+        eng::logf("makeup", "%s: thumbnail tag %d is not one of the %s choices", m_girl->className, thumb->tag(),
+                  ChoiceGlobalName(item));
+        return;
+    }
+    categoryUsed[static_cast<std::size_t>(c)] = true;
+    // The pulse runs on the thumbnail that was tapped, whatever its row in the list.
+    const bool tall = isIphone5 && spec->tallPulsePeak > 0;
+    PressPulse(thumb, Pulse{0.2f, tall ? spec->tallPulsePeak : spec->pulsePeak,
+                            tall ? spec->tallPulseRest : spec->pulseRest, false});
+    if (k == selectedThumb[static_cast<std::size_t>(c)]) {
+        removeItem(*spec, c);
+    } else {
+        applyItem(*spec, c, k);
+    }
+}
+
+void MakeupScene::removeItem(const ItemSpec& spec, int c) {
+    if (spec.item == MakeupItem::Hair && defaultHairSprite && spec.atZero == AtZero::ShowDefaultSprite) {
+        defaultHairSprite->setVisible(true);
+        if (hairSprite) hairSprite->setVisible(false);
+    } else {
+        for (eng::Sprite* s : spritesOf(spec.item)) {
+            if (!s) continue;
+            if (spec.atZero == AtZero::ShowFirst) s->setVisible(true);
+            if (spec.removeHides) s->setVisible(false);
+            if (spec.removePicture) s->setTexture(spec.removePicture);
+            if (spec.atZero == AtZero::ResetEyes) s->setScale(DesignScale());
+        }
+    }
+    selectedThumb[static_cast<std::size_t>(c)] = 0;
+    ChoiceGlobal(spec.item) = 0;
+}
+
+void MakeupScene::applyItem(const ItemSpec& spec, int c, int k) {
+    if (spec.item == MakeupItem::Hair && defaultHairSprite && spec.atZero == AtZero::ShowDefaultSprite) {
+        defaultHairSprite->setVisible(false);
+        if (hairSprite) hairSprite->setVisible(true);
+    }
+    ChoiceGlobal(spec.item) = k;
+    randomAppreciation();
+    sparcleSound();
+    const std::array<eng::Sprite*, 2> sprites = spritesOf(spec.item);
+    if (spec.atZero == AtZero::ResetEyes)
+        for (eng::Sprite* s : sprites)
+            if (s) s->setScale(DesignScale());
+    if (spec.starsAtSprite) {
+        if (sprites[0]) {
+            eng::ParticleSystem* stars = eng::ParticleSystem::create(kItemStars);
+            stars->setPosition(sprites[0]->position());
+            addChild(stars, kStarsZ);
+        }
+    } else {
+        for (int i = 0; i < spec.particleCount && i < 2; ++i) {
+            eng::ParticleSystem* stars = eng::ParticleSystem::create(kItemStars);
+            const std::size_t at = static_cast<std::size_t>(2 * i);
+            stars->setPosition(DesignPoint(spec.particles[at], spec.particles[at + 1]));
+            addChild(stars, kStarsZ);
+        }
+    }
+    const std::string picture = eng::format(spec.format, FileFor(*m_girl, spec.item, k));
+    for (eng::Sprite* s : sprites) {
+        if (!s) continue;
+        s->setVisible(true);
+        s->setTexture(picture);
+    }
+    selectedThumb[static_cast<std::size_t>(c)] = k;
+}
 
 void MakeupScene::Hair_Thumb_Panel_Touch(eng::MenuItem* item) { thumbTapped(MakeupItem::Hair, item); }
 void MakeupScene::eyecolor_Thumb_Panel_Touch(eng::MenuItem* item) { thumbTapped(MakeupItem::EyeColour, item); }

@@ -24,6 +24,7 @@ namespace eng {
 class Layer;
 class MenuItem;
 class MenuItemImage;
+class ParticleSystem;
 class ScrollView;
 class Sprite;
 }  // namespace eng
@@ -63,6 +64,24 @@ public:
     void earring_Thumb_Panel_Touch(eng::MenuItem* item);
     void nackless_Thumb_Panel_Touch(eng::MenuItem* item);
     void bow_Thumb_Panel_Touch(eng::MenuItem* item);
+
+    // ---- touches: the strip, the eyes and the stored touch point
+    void touchesBegan(const eng::TouchSet& touches) override;
+    void touchesMoved(const eng::TouchSet& touches) override;
+    void touchesEnded(const eng::TouchSet& touches) override;
+    void touchesCancelled(const eng::TouchSet& touches) override;
+    // Opens `tappedCategory`: the panel, its list flying in, the icon's hop, the prompt.
+    void call_thumb_scrollview();
+    // The eyes look towards `touchPoint`, or back at rest.
+    void fun_eyeRotateStart();
+    void fun_eyeRotateStop();
+    // The gaze centre the eyes look from, for the window as it is now.
+    eng::Vec2 eyeFollowCentre() const;
+
+    // ---- voices and sparkles
+    void randomAppreciation();
+    void setApprSound(float dt);
+    void sparcleSound();
 
     // ---- scheduled callbacks
     void set_touch_on(float dt);
@@ -114,6 +133,7 @@ public:
     int tapCandidate;
     int tappedCategory;
     int openCategory;
+    eng::ParticleSystem* iconTapParticle;
 
     eng::Sprite* thumbPanelBackground;
     std::array<bool, kMaxCategory + 1> categoryUsed;
@@ -151,6 +171,17 @@ private:
     void applyMusicFlag();
     void flyIn(int c, const ListSpec& list);
     void thumbTapped(MakeupItem item, eng::MenuItem* thumb);
+    void removeItem(const ItemSpec& spec, int c);
+    void applyItem(const ItemSpec& spec, int c, int k);
+    // The girl's sprites an item changes (both eyes for the eye colour); null where none.
+    std::array<eng::Sprite*, 2> spritesOf(MakeupItem item) const;
+    // The strip's tap at `touchPoint` on the page it rests on.
+    void stripTap();
+    eng::Vec2 restOfPage(int page) const;
+    void snapStrip(int page);
+    // The strip icon of category `c`, or null.
+    eng::Sprite* iconOf(int c) const;
+    eng::Vec2 burstPoint(std::size_t icon) const;
 
     const GirlContent* m_girl;
     SettingPannel* m_drawer;

@@ -132,3 +132,25 @@ TEST_F(AudioTest, AMissingFilePlaysSilentlyWithOneLinePerPlay) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// A scene stops the voice it started last even when that was never, or long ago.
+TEST(AudioStop, StoppingIdZeroAnUnknownIdOrAnEndedEffectLeavesTheOthersPlaying) {
+    Audio audio;
+    const EffectId loop = audio.playEffect("rain.mp3", true);
+    const EffectId once = audio.playEffect("click.mp3");
+    audio.stopEffect(0);
+    audio.stopEffect(once);      // a one-shot is over as soon as it is played
+    audio.stopEffect(once);      // and stopping it again changes nothing either
+    audio.stopEffect(loop + 100);
+    EXPECT_TRUE(audio.isEffectPlaying(loop));
+    EXPECT_EQ(audio.activeEffectCount(), 1u);
+    const EffectId next = audio.playEffect("click.mp3");
+    EXPECT_GT(next, once);
+    EXPECT_NE(next, 0u);
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,58 @@
+// Any bytes as the settings file: loaded without a crash, and whatever the store accepted
+// is written back and read again to the very same file.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+#include "base/Log.hpp"
+#include "platform/FileRead.hpp"
+#include "storage/SettingsStore.hpp"
+
+namespace {
+
+std::filesystem::path g_folder;
+
+void writeFile(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                                  static_cast<std::streamsize>(size));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    eng::setLogToStderr(false);
+    // Memory-backed when there is one: each input flushes twice, and each flush syncs.
+    std::error_code ec;
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+    g_folder = base / ("lumesca-settings-fuzz-" + std::to_string(::getpid()));
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(g_folder, ignored);
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::error_code ec;
+    std::filesystem::remove_all(g_folder, ec);
+    std::filesystem::create_directories(g_folder);
+    const std::filesystem::path file = g_folder / std::string(eng::SettingsStore::kFileName);
+    writeFile(file, data, size);
+
+    eng::SettingsStore store;
+    store.open(g_folder);
+    static_cast<void>(store.entries());
+    if (!store.flush()) std::abort();
+    const std::optional<std::string> first = eng::readWholeFile(file);
+    store.open(g_folder);
+    if (!store.flush()) std::abort();
+    const std::optional<std::string> second = eng::readWholeFile(file);
+    if (!first || first != second) std::abort();
+    return 0;
+}
