@@ -6,7 +6,7 @@
 #include "audio/Audio.hpp"
 #include "platform/FileSystem.hpp"
 #include "support/LogCapture.hpp"
-#include "support/TempDir.hpp"
+#include "support/ScratchDir.hpp"
 
 namespace eng {
 namespace {
@@ -22,7 +22,7 @@ protected:
     }
     void TearDown() override { setAssetDirectory("assets"); }
 
-    testing::TempDir m_dir;
+    testing::ScratchDir m_dir;
     testing::LogCapture m_log;
     Audio m_audio;
 };

@@ -10,7 +10,7 @@
 #include "platform/FileSystem.hpp"
 #include "storage/SettingsStore.hpp"
 #include "support/LogCapture.hpp"
-#include "support/TempDir.hpp"
+#include "support/ScratchDir.hpp"
 
 namespace eng {
 namespace {
@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(m_store.flush());
     }
 
-    testing::TempDir m_dir;
+    testing::ScratchDir m_dir;
     testing::LogCapture m_log;
     SettingsStore m_store;
 };
@@ -84,7 +84,7 @@ TEST_F(SettingsStoreTest, OnlyFlushedValuesSurviveARelaunch) {
 // A link planted where the flush's temporary file used to be called leads nowhere: the flush
 // writes a file of its own and the link's destination keeps its bytes.
 TEST_F(SettingsStoreTest, AFlushNeverWritesThroughALinkPlantedBesideTheFile) {
-    testing::TempDir elsewhere;
+    testing::ScratchDir elsewhere;
     const std::filesystem::path victim = elsewhere.path() / "victim";
     std::ofstream(victim) << "precious";
     std::filesystem::create_symlink(victim, file().string() + ".tmp");
@@ -289,7 +289,7 @@ TEST_F(SettingsStoreTest, FlushObserverHearsEveryFlushAndMayReadTheStore) {
 }
 
 TEST(SettingsStoreInstance, ResetThenUseLoadsFromTheWritableFolder) {
-    testing::TempDir dir;
+    testing::ScratchDir dir;
     testing::LogCapture log;
     setWritableDirectory(dir.path());
     SettingsStore& store = SettingsStore::instance();
