@@ -16,11 +16,59 @@ std::string shortest(T value) {
 }
 }  // namespace
 
+namespace {
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// The length of the well-formed UTF-8 sequence at the start of `s` (1 to 4), or, when it is
+// not one, minus the length of its longest start that could have begun one (at least 1): that
+// much becomes one U+FFFD, as browsers and JSON readers replace it.
+int utf8Sequence(std::string_view s) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
+    } else {
+        return -1;
+    }
+    for (int i = 1; i < length; ++i) {
+        const std::size_t at = static_cast<std::size_t>(i);
+        if (at >= s.size()) return -i;
+        const unsigned char c = byte(at);
+        if (i == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xBF)) return -i;
+    }
+    return length;
+}
+}  // namespace
+
 std::string jsonString(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 2);
     out += '"';
-    for (const char c : text) {
+    while (!text.empty()) {
+        const char c = text.front();
+        const int n = utf8Sequence(text);
+        if (n < 0) {
+            out += kReplacement;
+            text.remove_prefix(static_cast<std::size_t>(-n));
+            continue;
+        }
+        if (n > 1) {
+            out.append(text.substr(0, static_cast<std::size_t>(n)));
+            text.remove_prefix(static_cast<std::size_t>(n));
+            continue;
+        }
+        text.remove_prefix(1);
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;

@@ -12,8 +12,9 @@
 
 namespace lumesca::standin {
 
-// `text` as a JSON string literal, quotes included. Invalid UTF-8 passes through untouched;
-// control characters are escaped.
+// `text` as a JSON string literal, quotes included. Control characters are escaped; bytes
+// that are not valid UTF-8 (a file name or a log line from a damaged file) become U+FFFD,
+// one for each maximal piece that could have begun a character, so every line stays JSON.
 std::string jsonString(std::string_view text);
 // Shortest round-trip text of a float / double / integer.
 std::string jsonNumber(float value);

@@ -3,6 +3,8 @@
 #include <cassert>
 #include <utility>
 
+#include "salon/tables/RootTables.hpp"
+
 namespace lumesca {
 namespace {
 
@@ -11,8 +13,16 @@ std::function<SalonRootLists(int)>& injectedRoots() {
     return roots;
 }
 
-// The girls' own tables. Until they are written every girl comes bald.
-SalonRootLists TableRoots(int /*girl*/) { return {}; }
+// The girls' own tables, stored once and put together per girl.
+SalonRootLists TableRoots(int girl) {
+    const auto convert = [](const std::vector<RootPoint>& from) {
+        std::vector<TablePoint> to;
+        to.reserve(from.size());
+        for (const RootPoint& p : from) to.push_back({p.x, p.y});
+        return to;
+    };
+    return {convert(GirlFrontRoots(girl)), convert(GirlBackRoots(girl))};
+}
 
 }  // namespace
 

@@ -14,11 +14,11 @@ float animationLength(const std::vector<std::string>& frames, float delay) {
 }
 }  // namespace
 
-Animate::Animate(std::vector<std::string> frames, float delayPerFrame)
-    : TimedAction(animationLength(frames, delayPerFrame)), m_frames(std::move(frames)), m_delay(delayPerFrame) {}
+Animate::Animate(std::vector<std::string> frames, float delayPerFrame, TextureFit fit)
+    : TimedAction(animationLength(frames, delayPerFrame)), m_frames(std::move(frames)), m_delay(delayPerFrame), m_fit(fit) {}
 
-Animate* Animate::create(std::vector<std::string> frames, float delayPerFrame) {
-    return make<Animate>(std::move(frames), delayPerFrame);
+Animate* Animate::create(std::vector<std::string> frames, float delayPerFrame, TextureFit fit) {
+    return make<Animate>(std::move(frames), delayPerFrame, fit);
 }
 
 void Animate::start(Node* target) {
@@ -35,7 +35,7 @@ void Animate::update(float t) {
     index = index < 0 ? 0 : (index >= count ? count - 1 : index);
     if (index == m_shown) return;
     m_shown = index;
-    static_cast<Sprite*>(target())->setTexture(m_frames[static_cast<std::size_t>(index)]);
+    static_cast<Sprite*>(target())->setTexture(m_frames[static_cast<std::size_t>(index)], m_fit);
 }
 
 }  // namespace eng

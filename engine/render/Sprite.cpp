@@ -39,15 +39,17 @@ void Sprite::initWithTexture(Texture* texture, const Rect& rect) {
     setTextureRect(rect);
 }
 
-void Sprite::setTexture(Texture* texture) {
-    if (!m_hasRect && texture) {
+void Sprite::setTexture(Texture* texture, TextureFit fit) {
+    if ((!m_hasRect || fit == TextureFit::own) && texture) {
         initWithTexture(texture, wholePicture(*texture));
         return;
     }
     m_texture = texture;
 }
 
-void Sprite::setTexture(const std::string& fileName) { setTexture(TextureCache::instance().textureForFile(fileName)); }
+void Sprite::setTexture(const std::string& fileName, TextureFit fit) {
+    setTexture(TextureCache::instance().textureForFile(fileName), fit);
+}
 
 void Sprite::setTextureRect(const Rect& rect) {
     assert(rect.size.width >= 0 && rect.size.height >= 0 && "texture rectangle with a negative size");

@@ -4,7 +4,9 @@
 // picture as its texture rectangle; its anchor is the centre. Swapping the texture later
 // (setTexture) keeps both the content size and the texture rectangle, so a sprite laid out
 // for one picture shows the next one in the same place and size, stretched if the sizes
-// differ; only a sprite that never had a texture adopts the new picture's size.
+// differ; only a sprite that never had a texture adopts the new picture's size. A swap asked
+// with TextureFit::own instead shows the new picture whole at its own size (content size and
+// texture rectangle follow it); the node's transform, tint, flips and opacity stay either way.
 //
 // Look: the node's colour tints the picture, its opacity (times what cascading ancestors
 // pass down) fades it, flipX/flipY mirror it inside the content area.
@@ -21,6 +23,10 @@
 
 namespace eng {
 
+// How a texture swap treats the sprite's size: keep the present content size and rectangle,
+// or take the new picture's own.
+enum class TextureFit { keepSize, own };
+
 class Sprite : public Node {
     friend class Making;
 
@@ -36,9 +42,10 @@ public:
     const char* kind() const override { return "Sprite"; }
 
     Texture* texture() const { return m_texture.get(); }
-    // Keeps the content size and texture rectangle (see above). Null shows nothing.
-    void setTexture(Texture* texture);
-    void setTexture(const std::string& fileName);
+    // Keeps the content size and texture rectangle unless `fit` is own (see above). Null shows
+    // nothing and keeps the size.
+    void setTexture(Texture* texture, TextureFit fit = TextureFit::keepSize);
+    void setTexture(const std::string& fileName, TextureFit fit = TextureFit::keepSize);
     const Rect& textureRect() const { return m_textureRect; }
     // Shows `rect` of the texture and makes it the content size.
     void setTextureRect(const Rect& rect);

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "render/Image.hpp"
-#include "support/TempDir.hpp"
+#include "support/ScratchDir.hpp"
 
 extern char** environ;
 
@@ -121,7 +121,7 @@ protected:
         return run(args);
     }
 
-    eng::testing::TempDir m_temp;
+    eng::testing::ScratchDir m_temp;
     const fs::path m_dir = m_temp.path();
 };
 
@@ -274,6 +274,21 @@ TEST_F(HostTest, ShotWritesThePictureOfTheScreen) {
     EXPECT_NE(refused.out.find(R"("ok":false)"), std::string::npos) << refused.out;
     EXPECT_NE(refused.out.find(R"("echo":"after")"), std::string::npos) << refused.out;
     EXPECT_NE(refused.err.find(":1: cannot write the screenshot"), std::string::npos) << refused.err;
+}
+
+// Echo text, file names and the log lines that quote them reach the output as JSON even when
+// their bytes are not UTF-8.
+TEST_F(HostTest, BytesThatAreNotUtf8ReachTheOutputAsTheReplacementCharacter) {
+    // A folder in the picture's place: the save fails and its log line quotes the name.
+    const std::string shot = (m_dir / "caf\xE9.png").string();
+    fs::create_directories(shot);
+    const HostRun result = runScript("echo caf\xE9 \xFF!\nshot " + shot + "\nevents\n");
+    EXPECT_NE(result.out.find("{\"frame\":0,\"echo\":\"caf\xEF\xBF\xBD \xEF\xBF\xBD!\"}\n"), std::string::npos)
+        << result.out;
+    const std::string shown = (m_dir / "caf\xEF\xBF\xBD.png").string();
+    EXPECT_NE(result.out.find("\"shot\":\"" + shown + "\""), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("image: cannot write \\\"" + shown), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find_first_of("\xE9\xFF"), std::string::npos) << result.out;
 }
 
 // ---- a script fed line by line: each command is answered before the next line is sent

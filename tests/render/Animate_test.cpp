@@ -62,5 +62,18 @@ TEST_F(AnimateTest, StoppedAnimationKeepsItsCurrentFrame) {
     EXPECT_EQ(shown(), "anim_c.png");
 }
 
+TEST_F(AnimateTest, FramesAtTheirOwnSizeChangeTheSpritesSizeWithEachFrame) {
+    sprite->setFlipX(true);
+    sprite->runAction(Animate::create({"anim_b.png", "anim_c.png"}, 0.1f, TextureFit::own));
+    frames(1);
+    EXPECT_EQ(shown(), "anim_b.png");
+    EXPECT_EQ(sprite->contentSize(), Size(8, 2));
+    frames(6);
+    EXPECT_EQ(shown(), "anim_c.png");
+    EXPECT_EQ(sprite->contentSize(), Size(2, 8));
+    EXPECT_EQ(sprite->textureRect(), Rect(0, 0, 2, 8));
+    EXPECT_TRUE(sprite->isFlipX());
+}
+
 }  // namespace
 }  // namespace eng::testing

@@ -67,6 +67,37 @@ TEST_F(SpriteTest, SwappingTheTextureKeepsSizeAndRectangle) {
     EXPECT_EQ(empty->contentSize(), Size(4, 2));
 }
 
+TEST_F(SpriteTest, ASwapAtItsOwnSizeShowsTheNewPictureWholeAndKeepsTheNodesLook) {
+    Sprite* s = Sprite::create("white_8x8.png");
+    s->setTextureRect(Rect(2, 2, 4, 4));
+    s->setPosition(20, 20);
+    s->setAnchorPoint({0, 0});
+    s->setScale(2);
+    s->setRotation(30);
+    s->setFlipX(true);
+    s->setColor({10, 20, 30});
+    s->setOpacity(90);
+    m_scene->addChild(s);
+    s->setTexture("red_4x2.png", TextureFit::own);
+    EXPECT_EQ(s->texture(), TextureCache::instance().findTexture("red_4x2.png"));
+    EXPECT_EQ(s->contentSize(), Size(4, 2));
+    EXPECT_EQ(s->textureRect(), Rect(0, 0, 4, 2));
+    EXPECT_EQ(s->position(), Vec2(20, 20));
+    EXPECT_EQ(s->anchorPoint(), Vec2(0, 0));
+    EXPECT_EQ(s->scaleX(), 2);
+    EXPECT_EQ(s->rotation(), 30);
+    EXPECT_TRUE(s->isFlipX());
+    EXPECT_EQ(s->color(), (Color3{10, 20, 30}));
+    EXPECT_EQ(s->opacity(), 90);
+    // A missing texture swaps in nothing and leaves the size alone.
+    s->setTexture(static_cast<Texture*>(nullptr), TextureFit::own);
+    EXPECT_EQ(s->contentSize(), Size(4, 2));
+    // The default swap is still the size-keeping one.
+    s->setTexture("green_2x2.png");
+    s->setTexture("white_8x8.png");
+    EXPECT_EQ(s->contentSize(), Size(4, 2));
+}
+
 TEST_F(SpriteTest, TheTreeDrawsInZOrderAndHonoursVisibilityOpacityAndTint) {
     Sprite* parent = Sprite::create("white_8x8.png");
     parent->setPosition(20, 20);
