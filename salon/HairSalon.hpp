@@ -114,6 +114,9 @@ class HairSalon final : public eng::Layer {
     // built for) on the strands built: rotation, length and style row by row, then every built
     // strand's picture by its style, then the previous rotations. Nothing in the game calls it.
     void SetDefaultHait();
+    // A default row's vertical scale: the window height times `lengthFactor`, over 768 when
+    // the window is wider than tall, else over 1024; taken in double, rounded once.
+    static float DefaultHairLength(double lengthFactor);
     // The dryer's direction rule: the angle plus 270 (the points are not used).
     float changingAngleAccordingToCoordinateSystem(eng::Vec2 from, eng::Vec2 to, float angle);
     // The selected icon's wobble: -10 and +10 degrees, a second each way, for ever.
