@@ -1,8 +1,12 @@
 // Render and save costs of a typical busy frame: a full-screen background under 200
 // alpha-blended 128x128 sprites on the 768x1024 design frame.
 #include <benchmark/benchmark.h>
+#include <png.h>
 
+#include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -10,6 +14,7 @@
 #include "base/AutoreleasePool.hpp"
 #include "base/Ref.hpp"
 #include "render/Canvas.hpp"
+#include "render/Image.hpp"
 #include "render/Texture.hpp"
 
 namespace {
@@ -87,6 +92,83 @@ void BM_RenderFrameRotated(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderFrameRotated)->Unit(benchmark::kMillisecond);
+
+// libpng writing `image` as RGB; `level` -1 and `upOnly` false are libpng's own defaults
+// (zlib's level 6, a filter chosen per row), level 1 with Up alone is how frames were written
+// before our own writer.
+std::vector<std::uint8_t> encodeWithLibpng(const Image& image, int level, bool upOnly) {
+    std::vector<std::uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t n) {
+            auto* v = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(p));
+            v->insert(v->end(), data, data + n);
+        },
+        nullptr);
+    if (level >= 0) png_set_compression_level(png, level);
+    if (upOnly) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    std::vector<png_bytep> rows(size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y) rows[size_t(y)] = (png_bytep)(&image.at(0, y));
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+const Image& drawnFrame() {
+    static const Image picture = [] {
+        Canvas canvas(kWidth, kHeight);
+        frame().draw(canvas, 0);
+        return canvas.snapshot();
+    }();
+    return picture;
+}
+
+// Encoding alone, ours against libpng's, on the drawn frame. The three run side by side so their
+// ratio holds within one run of a noisy machine.
+void BM_EncodePng(benchmark::State& state) {
+    std::size_t bytes = 0;
+    for (auto _ : state) bytes = drawnFrame().encodePng().size();
+    state.counters["file_KiB"] = double(bytes) / 1024;
+}
+BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond);
+
+void BM_EncodePngLibpngDefaults(benchmark::State& state) {
+    std::size_t bytes = 0;
+    for (auto _ : state) bytes = encodeWithLibpng(drawnFrame(), -1, false).size();
+    state.counters["file_KiB"] = double(bytes) / 1024;
+}
+BENCHMARK(BM_EncodePngLibpngDefaults)->Unit(benchmark::kMillisecond);
+
+void BM_EncodePngLibpngFastestUp(benchmark::State& state) {
+    std::size_t bytes = 0;
+    for (auto _ : state) bytes = encodeWithLibpng(drawnFrame(), 1, true).size();
+    state.counters["file_KiB"] = double(bytes) / 1024;
+}
+BENCHMARK(BM_EncodePngLibpngFastestUp)->Unit(benchmark::kMillisecond);
+
+// The share capture end to end: draw the frame, back to straight alpha, encode, write, rename.
+void BM_ShareCapture(benchmark::State& state) {
+    Canvas canvas(kWidth, kHeight);
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "lumesca_share_bench.png";
+    for (auto _ : state) {
+        frame().draw(canvas, 0);
+        if (!canvas.snapshot().savePng(path.string())) state.SkipWithError("cannot save");
+    }
+    state.counters["file_KiB"] = double(std::filesystem::file_size(path)) / 1024;
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_ShareCapture)->Unit(benchmark::kMillisecond);
 
 // What a screenshot costs once the frame is drawn: back to straight alpha, encode, write, rename.
 void BM_SaveFramePng(benchmark::State& state) {

@@ -20,6 +20,7 @@
 #include "render/Sprite.hpp"
 #include "render/SpriteBatch.hpp"
 #include "salon/SalonRoots.hpp"
+#include "salon/SalonStrand.hpp"
 #include "widgets/SettingPannel.hpp"
 
 namespace lumesca {
@@ -47,8 +48,6 @@ constexpr int kFirstDropTag = 2000;
 
 constexpr const char* kStrandPicture = "Straight_Hair_1.png";
 constexpr eng::Vec2 kStrandAnchor{0.5f, 0.04f};
-// A strand narrower than this (times DesignScale) has been shaved and no longer turns.
-constexpr double kShavedWidth = 0.05;
 constexpr float kDegreesPerRadian = 57.29578f;
 // The front strands' depth: nearer the blow point, drawn higher.
 constexpr float kBlowDepth = 768;
@@ -73,10 +72,6 @@ constexpr const char* kWelcomeVoice = "time to visit the hair salon.mp3";
 void stretch(eng::Node* node, float x = 1, float y = 1) {
     node->setScaleX(x * DesignScaleX());
     node->setScaleY(y * DesignScaleY());
-}
-
-bool unshaved(const eng::Sprite* strand) {
-    return static_cast<double>(strand->scaleX()) > kShavedWidth * static_cast<double>(DesignScale());
 }
 
 // On a tall screen the salon keeps its girl's ordinary picture, blown up to cover the taller
@@ -368,7 +363,7 @@ float HairSalon::changingAngleAccordingToCoordinateSystem(eng::Vec2, eng::Vec2, 
 void HairSalon::BlowerMethod(eng::Vec2 p) {
     // Layer and container spaces are compared as plain numbers, as the dryer always has.
     const auto turnAway = [this, p](eng::Sprite* strand, eng::Vec2 root) {
-        if (!strand->isVisible() || !unshaved(strand)) return;
+        if (!strand::usable(*strand)) return;
         const eng::Vec2 at = strand->position();
         const float theta = std::atan2(p.y - at.y, p.x - at.x) * kDegreesPerRadian;
         strand->setRotation(changingAngleAccordingToCoordinateSystem(root, p, -theta));

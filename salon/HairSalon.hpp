@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/Math.hpp"
+#include "input/Touch.hpp"
 #include "common/LayerCreate.hpp"
 #include "salon/SalonTables.hpp"
 #include "scene/Layer.hpp"
@@ -54,6 +55,44 @@ class HairSalon final : public eng::Layer {
 
     void backKeyPressed() override;
 
+    // ---- the stroke: every touch is one (two fingers share it)
+    void touchesBegan(const eng::TouchSet& touches) override;
+    void touchesMoved(const eng::TouchSet& touches) override;
+    void touchesEnded(const eng::TouchSet& touches) override;
+    // A touch the system took away: the stroke stays open (its release is still to come), but
+    // its looping sound and the hair's flutter stop with the finger.
+    void touchesCancelled(const eng::TouchSet& touches) override;
+
+    // ---- the tools, each run once per handled move at the finger's point (layer space)
+    void Shampoo_Method(eng::Vec2 p);
+    void Towel_Method(eng::Vec2 p);
+    void Shower_Method(eng::Vec2 p);
+    void HairOilMethod(eng::Vec2 p);
+    void CombMethod(eng::Vec2 p);
+    void SccisorMethod(eng::Vec2 p);
+    void TrimmerMethod(eng::Vec2 p);
+    void RazorMethod(eng::Vec2 p);
+    void StraightMethod(eng::Vec2 p);
+    void CurlMethod(eng::Vec2 p);
+    void SoftCurlMethod(eng::Vec2 p);
+    void ColorMethod(eng::Vec2 p);
+    // The dryer's move: its air stream follows the finger, then the blow.
+    void DryerMethod(eng::Vec2 p);
+
+    // A falling piece of `strand` at p: its picture, tint and depth, as long as the part a cut
+    // of `ratio` takes off; it fades, drops and turns for half a second and removes itself.
+    void ParticleGenerator(eng::Sprite* strand, eng::Vec2 p, float ratio);
+    // Takes a finished piece or spray out of the salon layer.
+    void RemoveChildSeq(eng::Node* node);
+
+    // One praise voice of 25, one time in three.
+    void Appreciation_Sound();
+    // Take a bubble out of `bubbleBatch` or a drop out of `dropBatch` (null: nothing).
+    void RemoveChildBubble(eng::Node* bubble);
+    void RemoveChildDrop(eng::Node* drop);
+    // The selected bottle's jump: 30 units up and back in 0.8 s, for ever.
+    void BottleJump(eng::Node* bottle);
+
     // ---- the operations the salon's timers and construction use
     // Ends any tool choice: stops the sounds, stops and parks the hint hand and the tool props,
     // puts icons and bottles back on their panel slots and clears every tool flag.
@@ -75,6 +114,9 @@ class HairSalon final : public eng::Layer {
     // built for) on the strands built: rotation, length and style row by row, then every built
     // strand's picture by its style, then the previous rotations. Nothing in the game calls it.
     void SetDefaultHait();
+    // A default row's vertical scale: the window height times `lengthFactor`, over 768 when
+    // the window is wider than tall, else over 1024; taken in double, rounded once.
+    static float DefaultHairLength(double lengthFactor);
     // The dryer's direction rule: the angle plus 270 (the points are not used).
     float changingAngleAccordingToCoordinateSystem(eng::Vec2 from, eng::Vec2 to, float angle);
     // The selected icon's wobble: -10 and +10 degrees, a second each way, for ever.
@@ -140,6 +182,8 @@ class HairSalon final : public eng::Layer {
     eng::Sprite* hintHand;
     // The hint's tap sparkle, kept apart so the dryer's own particle is never lost to it.
     eng::ParticleSystem* hintParticle;
+    // The looping sound of the stroke's tool, so a cancelled touch can stop just that one.
+    unsigned toolSoundId;
 
 protected:
     ~HairSalon() override;
@@ -152,6 +196,28 @@ private:
     void buildStrands();
     void startSalon();
 
+    // The release offered to the tool panel: true when a page button, icon or bottle took it.
+    bool panelTap(eng::Vec2 p);
+    void flipPage(bool forward);
+    void enterPage(int page);
+    // Ends the stroke that the release did not give to the panel.
+    void endStroke();
+    // Every strand starts its dryer flutter; every strand stops whatever it runs.
+    void flutterStrands();
+    void stopStrands();
+    void parkToolImages();
+    // Visits every strand, front then back in index order, reading the counts anew each step:
+    // fn(strand, back, index).
+    template <class Fn>
+    void forEachStrand(Fn fn);
+    // A water drop somewhere along `strand`.
+    void addDrop(const eng::Sprite& strand);
+    // The stylers: every usable strand under the finger takes `picture` and `style`.
+    void restyle(eng::Vec2 p, const char* picture, int style);
+    // The comb's and towel's turn of every usable strand under the finger.
+    void turnStrandsUnder(eng::Vec2 p);
+    eng::Vec2 fingerInWorld(eng::Vec2 p) const { return convertToWorldSpace(p); }
+
     // Timer thunks for the four scheduled operations.
     void onRandomAnimation(float dt);
     void onMainSound(float dt);
@@ -163,5 +229,13 @@ private:
     // The same for a second, then back to the normal face.
     void holdExpression(const char* mood);
 };
+
+template <class Fn>
+void HairSalon::forEachStrand(Fn fn) {
+    // A tool may end the scene's use of a strand, never the list: the counts are read anew at
+    // every step all the same, so a loop can never run past what was built.
+    for (std::size_t i = 0; i < frontStrandPositions.size(); ++i) fn(frontStrandSprites[i], false, i);
+    for (std::size_t i = 0; i < backStrandPositions.size(); ++i) fn(backStrandSprites[i], true, i);
+}
 
 }  // namespace lumesca

@@ -1,6 +1,8 @@
 #include "render/Image.hpp"
 
+#include <libdeflate.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cassert>
@@ -38,13 +40,6 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t count) {
     std::memcpy(out, src->bytes + src->offset, count);
     src->offset += count;
 }
-
-void writeToVector(png_structp png, png_bytep data, png_size_t count) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
-    out->insert(out->end(), data, data + count);
-}
-
-void flushNothing(png_structp) {}
 
 // libpng reports errors by longjmp; these stay silent because the caller logs one line that
 // names the file.
@@ -107,45 +102,106 @@ bool decodeInto(Decoding& job) {
     return true;
 }
 
-struct Encoding {
-    const Image* image;
-    bool opaque;
-    std::vector<png_bytep> rows;
-    std::vector<std::uint8_t> out;
-};
+// ---- writing: our own chunk writer around one zlib stream from libdeflate
 
-bool encodeInto(Encoding& job) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, onPngError, onPngWarning);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
+void putBigEndian(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+                                   static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+    out.insert(out.end(), bytes, bytes + 4);
+}
+
+// Length, type, data, and the CRC of type and data.
+void putChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::uint8_t* data, std::size_t size) {
+    putBigEndian(out, static_cast<std::uint32_t>(size));
+    const std::size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    if (size > 0) out.insert(out.end(), data, data + size);
+    putBigEndian(out, libdeflate_crc32(0, out.data() + start, out.size() - start));
+}
+
+// Each row as PNG stores it: a filter byte, then the row minus the one above (the Up filter;
+// the first row has nothing above and goes unfiltered). On our screens Up gave the smallest
+// files for the least time of the five filters.
+std::vector<std::uint8_t> filteredRows(const Image& image, bool opaque) {
+    const std::size_t width = static_cast<std::size_t>(image.width());
+    const std::size_t height = static_cast<std::size_t>(image.height());
+    const std::size_t channels = opaque ? 3 : 4;
+    const std::size_t rowBytes = width * channels;
+    std::vector<std::uint8_t> out((rowBytes + 1) * height);
+    // The packed row above; an opaque picture drops its alpha bytes before filtering.
+    std::vector<std::uint8_t> above(rowBytes), current(rowBytes);
+    for (std::size_t y = 0; y < height; ++y) {
+        const auto* pixels = reinterpret_cast<const std::uint8_t*>(&image.at(0, static_cast<int>(y)));
+        const std::uint8_t* row = pixels;
+        if (opaque) {
+            for (std::size_t x = 0; x < width; ++x) {
+                current[x * 3] = pixels[x * 4];
+                current[x * 3 + 1] = pixels[x * 4 + 1];
+                current[x * 3 + 2] = pixels[x * 4 + 2];
+            }
+            row = current.data();
+        }
+        std::uint8_t* dst = out.data() + y * (rowBytes + 1);
+        if (y == 0) {
+            dst[0] = 0;  // None
+            std::memcpy(dst + 1, row, rowBytes);
+        } else {
+            dst[0] = 2;  // Up
+            const std::uint8_t* prior =
+                opaque ? above.data()
+                       : reinterpret_cast<const std::uint8_t*>(&image.at(0, static_cast<int>(y) - 1));
+            for (std::size_t i = 0; i < rowBytes; ++i) dst[1 + i] = static_cast<std::uint8_t>(row[i] - prior[i]);
+        }
+        if (opaque) above.swap(current);
     }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
+    return out;
+}
+
+// libdeflate's fastest level: on a busy frame it writes a smaller file than zlib's fastest
+// level did, in under half the time. Higher levels cost more time than the bytes they save
+// are worth while the player waits.
+constexpr int kDeflateLevel = 1;
+
+std::vector<std::uint8_t> encode(const Image& image, bool opaque) {
+    const std::vector<std::uint8_t> raw = filteredRows(image, opaque);
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(kDeflateLevel);
+    if (!compressor) return {};
+    std::vector<std::uint8_t> packed(libdeflate_zlib_compress_bound(compressor, raw.size()));
+    const std::size_t packedSize =
+        libdeflate_zlib_compress(compressor, raw.data(), raw.size(), packed.data(), packed.size());
+    libdeflate_free_compressor(compressor);
+    if (packedSize == 0) return {};
+    packed.resize(packedSize);
+    // On a few bytes libdeflate tends to store rather than compress and lose a handful of bytes
+    // to zlib; for a small picture both are tried, which costs next to nothing.
+    constexpr std::size_t kSmall = 16 * 1024;
+    if (raw.size() <= kSmall) {
+        uLongf zlibSize = compressBound(static_cast<uLong>(raw.size()));
+        std::vector<std::uint8_t> viaZlib(zlibSize);
+        if (compress2(viaZlib.data(), &zlibSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) ==
+                Z_OK &&
+            zlibSize < packed.size()) {
+            viaZlib.resize(zlibSize);
+            packed.swap(viaZlib);
+        }
     }
-    const Image& image = *job.image;
-    png_set_write_fn(png, &job.out, writeToVector, flushNothing);
-    // Saved frames are written while the player waits. The fastest deflate level with the Up
-    // filter measured best on our screens for both time and size, and a frame with no
-    // transparency (every screenshot) drops its alpha bytes: a quarter less to compress.
-    png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_compression_buffer_size(png, 1 << 17);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()), 8,
-                 job.opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    png_write_info(png, info);
-    if (job.opaque) png_set_filler(png, 0, PNG_FILLER_AFTER);  // skip the fourth byte of each pixel
-    job.rows.resize(static_cast<size_t>(image.height()));
-    for (int y = 0; y < image.height(); ++y)
-        job.rows[static_cast<size_t>(y)] = reinterpret_cast<png_bytep>(const_cast<Pixel*>(&image.at(0, y)));
-    png_write_image(png, job.rows.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
+
+    std::vector<std::uint8_t> out;
+    out.reserve(packed.size() + 64);
+    const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    out.insert(out.end(), signature, signature + 8);
+    std::vector<std::uint8_t> header;
+    putBigEndian(header, static_cast<std::uint32_t>(image.width()));
+    putBigEndian(header, static_cast<std::uint32_t>(image.height()));
+    // 8 bits per sample, RGB (2) or RGBA (6), deflate, adaptive filtering, not interlaced.
+    header.insert(header.end(), {8, static_cast<std::uint8_t>(opaque ? 2 : 6), 0, 0, 0});
+    putChunk(out, "IHDR", header.data(), header.size());
+    // A chunk holds at most 2^31 - 1 bytes; a picture that compresses past that spans several.
+    constexpr std::size_t kMaxChunk = std::size_t{1} << 30;
+    for (std::size_t at = 0; at < packed.size(); at += kMaxChunk)
+        putChunk(out, "IDAT", packed.data() + at, std::min(kMaxChunk, packed.size() - at));
+    putChunk(out, "IEND", nullptr, 0);
+    return out;
 }
 
 }  // namespace
@@ -171,12 +227,11 @@ std::optional<Image> Image::loadPng(const std::string& path, PngError* error) {
 std::vector<std::uint8_t> Image::encodePng() const {
     assert(!empty() && "cannot encode an empty image");
     const Pixel* px = data();
+    // A frame with no transparency (every screenshot) drops its alpha bytes: a quarter less
+    // to compress.
     const bool opaque = std::all_of(px, px + static_cast<size_t>(m_width) * static_cast<size_t>(m_height),
                                     [](const Pixel& p) { return p.a == 255; });
-    Encoding job{this, opaque, {}, {}};
-    job.out.reserve(static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
-    if (!encodeInto(job)) return {};
-    return std::move(job.out);
+    return encode(*this, opaque);
 }
 
 bool Image::savePng(const std::string& path) const {

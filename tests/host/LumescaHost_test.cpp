@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "render/Image.hpp"
-#include "support/TempDir.hpp"
+#include "support/ScratchDir.hpp"
 
 extern char** environ;
 
@@ -121,7 +121,7 @@ protected:
         return run(args);
     }
 
-    eng::testing::TempDir m_temp;
+    eng::testing::ScratchDir m_temp;
     const fs::path m_dir = m_temp.path();
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,8 @@ struct RawPng {
     std::vector<png_color> palette;
     std::vector<png_byte> paletteAlpha;
     int transparentGrey = -1;  // grey value made transparent by a tRNS chunk, -1 for none
+    int compressionLevel = -1;  // zlib's level; -1 for libpng's default
+    bool upFilterOnly = false;  // every row with the Up filter, not libpng's choice per row
 };
 
 void appendBytes(png_structp png, png_bytep data, png_size_t n) {
@@ -43,6 +46,8 @@ bool writeRaw(const RawPng& raw, std::vector<png_bytep>& rowPointers, std::vecto
         return false;
     }
     png_set_write_fn(png, &out, appendBytes, nullptr);
+    if (raw.compressionLevel >= 0) png_set_compression_level(png, raw.compressionLevel);
+    if (raw.upFilterOnly) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_IHDR(png, info, png_uint_32(raw.width), png_uint_32(raw.height), raw.depth, raw.colorType,
                  raw.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
                  PNG_FILTER_TYPE_BASE);
@@ -84,18 +89,80 @@ Image patterned(int w, int h) {
 
 class ImageTest : public EngineFixture {};
 
-TEST_F(ImageTest, EncodeThenDecodeGivesTheSamePixels) {
-    Image opaque = patterned(23, 11);  // written without its alpha channel
-    for (int y = 0; y < opaque.height(); ++y)
-        for (int x = 0; x < opaque.width(); ++x) opaque.at(x, y).a = 255;
-    // Odd sizes; rows of alpha 0 keep the colour behind them.
-    for (const Image& img : {patterned(37, 19), opaque}) {
-        const std::vector<std::uint8_t> bytes = img.encodePng();
+// The encoder we shipped before ours: libpng at its fastest level with the Up filter, RGB for
+// a picture with no transparency. What we write now must never be larger.
+std::vector<std::uint8_t> encodedTheOldWay(const Image& img) {
+    const bool opaque = std::all_of(img.data(), img.data() + img.width() * img.height(),
+                                    [](const Pixel& p) { return p.a == 255; });
+    RawPng raw;
+    raw.width = img.width();
+    raw.height = img.height();
+    raw.colorType = opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA;
+    for (const Pixel& p : pixelsOf(img)) {
+        raw.rows.insert(raw.rows.end(), {p.r, p.g, p.b});
+        if (!opaque) raw.rows.push_back(p.a);
+    }
+    raw.compressionLevel = 1;
+    raw.upFilterOnly = true;
+    return encodeRaw(raw);
+}
+
+Image withOpaqueAlpha(Image img) {
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) img.at(x, y).a = 255;
+    return img;
+}
+
+Image noise(int w, int h, bool opaque) {
+    Image img(w, h);
+    std::uint32_t seed = 99;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            img.at(x, y) = {std::uint8_t(seed >> 24), std::uint8_t(seed >> 16), std::uint8_t(seed >> 8),
+                            opaque ? std::uint8_t(255) : std::uint8_t(seed)};
+        }
+    return img;
+}
+
+// A screen-like picture: smooth gradients under a few flat shapes.
+Image screenLike(int w, int h) {
+    Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool inShape = (x / 40 + y / 30) % 5 == 0;
+            img.at(x, y) = inShape ? Pixel{250, 200, 30, 255}
+                                   : Pixel{std::uint8_t(x / 3), std::uint8_t(y / 4), std::uint8_t((x + y) / 7), 255};
+        }
+    return img;
+}
+
+TEST_F(ImageTest, EncodeThenDecodeGivesTheSamePixelsInNoMoreBytesThanBefore) {
+    const struct {
+        const char* name;
+        Image image;
+    } cases[] = {
+        {"1 x 1 opaque", Image(1, 1, {1, 2, 3, 255})},
+        {"1 x 1 clear", Image(1, 1, {0, 0, 0, 0})},
+        {"odd sizes with alpha; alpha 0 keeps the colour behind it", patterned(37, 19)},
+        {"odd sizes, opaque (written without alpha)", withOpaqueAlpha(patterned(23, 11))},
+        {"one row", patterned(301, 1)},
+        {"one column", patterned(1, 77)},
+        {"fully transparent", Image(64, 48, {0, 0, 0, 0})},
+        {"flat opaque", Image(65, 33, {10, 200, 30, 255})},
+        {"noise with alpha", noise(97, 41, false)},
+        {"opaque noise", noise(128, 64, true)},
+        {"a screen-like frame", screenLike(768, 1024)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint8_t> bytes = c.image.encodePng();
         const std::optional<Image> back = Image::decodePng(bytes.data(), bytes.size());
         ASSERT_TRUE(back);
-        EXPECT_EQ(back->width(), img.width());
-        EXPECT_EQ(back->height(), img.height());
-        EXPECT_EQ(pixelsOf(*back), pixelsOf(img));
+        EXPECT_EQ(back->width(), c.image.width());
+        EXPECT_EQ(back->height(), c.image.height());
+        EXPECT_EQ(pixelsOf(*back), pixelsOf(c.image));
+        EXPECT_LE(bytes.size(), encodedTheOldWay(c.image).size());
     }
 }
 
@@ -193,7 +260,8 @@ TEST_F(ImageTest, APictureOverTheTotalPixelCapIsRefusedFromItsHeader) {
 }
 
 TEST_F(ImageTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
-    const std::filesystem::path dir = testing::scratchDir();
+    const testing::ScratchDir scratch;
+    const std::filesystem::path& dir = scratch.path();
     const std::string path = (dir / "frame.png").string();
     ASSERT_TRUE(Image(8, 8, {9, 9, 9, 255}).savePng(path));
     const Image second = patterned(20, 10);
@@ -207,7 +275,8 @@ TEST_F(ImageTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
 }
 
 TEST_F(ImageTest, SaveNeverWritesThroughALinkPlantedBesideTheFile) {
-    const std::filesystem::path dir = testing::scratchDir();
+    const testing::ScratchDir scratch;
+    const std::filesystem::path& dir = scratch.path();
     const std::filesystem::path elsewhere = dir / "elsewhere";
     std::filesystem::create_directories(elsewhere);
     const std::filesystem::path victim = elsewhere / "victim.png";
@@ -223,7 +292,8 @@ TEST_F(ImageTest, SaveNeverWritesThroughALinkPlantedBesideTheFile) {
 }
 
 TEST_F(ImageTest, SaveIntoAMissingFolderFailsWithOneLogLine) {
-    const std::filesystem::path path = testing::scratchDir() / "no such folder" / "frame.png";
+    const testing::ScratchDir scratch;
+    const std::filesystem::path path = scratch.path() / "no such folder" / "frame.png";
     EXPECT_FALSE(Image(4, 4).savePng(path.string()));
     EXPECT_FALSE(std::filesystem::exists(path));
     ASSERT_EQ(logLines().size(), 1u);
@@ -231,7 +301,8 @@ TEST_F(ImageTest, SaveIntoAMissingFolderFailsWithOneLogLine) {
 }
 
 TEST_F(ImageTest, LoadOfAMissingFileOrAFolderGivesNothing) {
-    const std::filesystem::path dir = testing::scratchDir();
+    const testing::ScratchDir scratch;
+    const std::filesystem::path& dir = scratch.path();
     EXPECT_FALSE(Image::loadPng((dir / "absent.png").string()));
     std::filesystem::create_directories(dir / "folder.png");
     EXPECT_FALSE(Image::loadPng((dir / "folder.png").string()));

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         m_previousAssets = assetDirectory();
-        m_assets = testing::scratchDir();
+        m_assets = m_scratch.path();
         setAssetDirectory(m_assets);
         TextureCache::instance().removeAll();
     }
@@ -38,6 +38,7 @@ protected:
     }
     TextureCache& cache() { return TextureCache::instance(); }
 
+    testing::ScratchDir m_scratch;
     std::filesystem::path m_assets;
     std::filesystem::path m_previousAssets;
 };

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "app/Entry.hpp"
 #include "common/Globals.hpp"
+#include "director/View.hpp"
 #include "common/ScreenChange.hpp"
 #include "director/Director.hpp"
 #include "render/Image.hpp"
+#include "render/Sprite.hpp"
 #include "render/TextureCache.hpp"
 
 namespace lumesca::testing {
@@ -13,7 +16,8 @@ namespace lumesca::testing {
 void SalonFixture::SetUp() {
     AppFixture::SetUp();
     eng::TextureCache::instance().removeAll();
-    writePicture("Straight_Hair_1.png", kStrandSize);
+    for (const char* style : {"Straight", "Curl", "Soft_Curl"})
+        for (int frame = 1; frame <= 2; ++frame) writePicture(std::string(style) + "_Hair_" + std::to_string(frame) + ".png", kStrandSize);
     writePicture("Black_Dot.png", kProbeSize);
     for (const SalonIcon& icon : kSalonIcons) writePicture(icon.picture, kIconSize);
     writePicture(kSalonBottlePicture, kBottleSize);
@@ -52,6 +56,71 @@ HairSalon* SalonFixture::salon() const {
     eng::Scene* scene = eng::Director::instance().runningScene();
     if (!scene || scene->children().empty()) return nullptr;
     return dynamic_cast<HairSalon*>(scene->children().front());
+}
+
+namespace {
+
+void send(eng::TouchPhase phase, eng::Vec2 window, int id) {
+    entry::touches(phase, {{id, eng::View::shared().designToView(window)}});
+}
+
+}  // namespace
+
+void SalonFixture::down(eng::Vec2 window, int id) {
+    send(eng::TouchPhase::Began, window, id);
+    frames(1);
+}
+
+void SalonFixture::move(eng::Vec2 window, int id) {
+    send(eng::TouchPhase::Moved, window, id);
+    frames(1);
+}
+
+void SalonFixture::up(eng::Vec2 window, int id) {
+    send(eng::TouchPhase::Ended, window, id);
+    frames(1);
+}
+
+void SalonFixture::cancel(eng::Vec2 window, int id) {
+    send(eng::TouchPhase::Cancelled, window, id);
+    frames(1);
+}
+
+void SalonFixture::stroke(eng::Vec2 from, std::initializer_list<eng::Vec2> moves) {
+    down(from);
+    eng::Vec2 last = from;
+    for (const eng::Vec2 p : moves) {
+        move(p);
+        last = p;
+    }
+    up(last);
+}
+
+void SalonFixture::tapAt(eng::Vec2 window) {
+    down(window);
+    up(window);
+}
+
+void SalonFixture::choose(SalonTool tool) {
+    HairSalon* s = salon();
+    ASSERT_NE(s, nullptr);
+    const int page = kSalonIcons[static_cast<std::size_t>(SalonToolOf(tool).icon)].page;
+    while (s->panelPage < page) {
+        tapOn(*s->nextButton);
+        frames(20);  // the page button's pulse
+    }
+    if (!s->isToolSelected(tool)) tapOn(*s->toolIcons[SalonToolOf(tool).icon]);
+    ASSERT_TRUE(s->isToolSelected(tool));
+}
+
+void SalonFixture::back() {
+    entry::backKey();
+    frames(1);
+}
+
+void SalonFixture::tapOn(const eng::Node& node) {
+    const eng::Node* parent = node.parent();
+    tapAt(parent ? parent->convertToWorldSpace(node.position()) : node.position());
 }
 
 void SalonFixture::wait(double seconds) { frames(static_cast<int>(std::lround(seconds * 60))); }

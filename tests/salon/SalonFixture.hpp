@@ -4,6 +4,7 @@
 // see what the salon does with roots). Time moves in frames of 1/60 s.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,22 @@ protected:
     HairSalon* salon() const;
     // Whole frames for that many seconds.
     void wait(double seconds);
+
+    // A finger (id 1 unless given) at a window point in design units, delivered on one frame.
+    void down(eng::Vec2 window, int id = 1);
+    void move(eng::Vec2 window, int id = 1);
+    void up(eng::Vec2 window, int id = 1);
+    void cancel(eng::Vec2 window, int id = 1);
+    // Down at `from`, one move to each point, up at the last; a frame after each.
+    void stroke(eng::Vec2 from, std::initializer_list<eng::Vec2> moves);
+    // A tap where `node` is drawn, then long enough for a pulse or jump it starts to matter.
+    void tapOn(const eng::Node& node);
+    void tapAt(eng::Vec2 window);
+    // Chooses a tool through the panel the way a player does: pages on to its page, taps its
+    // icon unless the page offered it at once, and lets the page settle.
+    void choose(SalonTool tool);
+    // The back key, delivered on one frame.
+    void back();
 
     // Effects played since the last clear, by file name, in order.
     std::vector<std::string> playedEffects() const;
