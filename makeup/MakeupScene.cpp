@@ -83,12 +83,15 @@ bool MakeupScene::init(const GirlContent& girl) {
     isSharing = false;
     buildDrawer();
     setTouchEnabled(false);
-    voiceId = eng::Audio::instance().playEffect(kIntroVoice);
+    // The US studio speaks its intro a moment later, from setAudio.
+    if (!isUS()) voiceId = eng::Audio::instance().playEffect(kIntroVoice);
 
     stripPage = 1;
     dragState = 1;
     openCategory = 0;
     phaseCompleteArmed = true;
+    objectSoundReady = true;
+    voiceIndex = 1;
     // Every scene takes touches as soon as it runs; the later set_touch_on finds them on.
     setTouchEnabled(true);
 
@@ -104,10 +107,16 @@ bool MakeupScene::init(const GirlContent& girl) {
     thumbPanelBackground->setTag(kPanelTag);
     create_all_scrollview();
 
-    applyMusicFlag();
+    // The US studio leaves the sound flag to its drawer.
+    if (!isUS()) applyMusicFlag();
 
-    schedule(&MakeupScene::CheckMiniGameCounter, 0.2f);
-    scheduleOnce(&MakeupScene::set_touch_on, 2.0f);
+    if (isUS()) {
+        scheduleOnce(&MakeupScene::setAudio, 0.5f);
+        scheduleOnce(&MakeupScene::setVoiceOver, 3.0f);
+    } else {
+        schedule(&MakeupScene::CheckMiniGameCounter, 0.2f);
+        scheduleOnce(&MakeupScene::set_touch_on, 2.0f);
+    }
     schedule(&MakeupScene::openShare);
     schedule(&MakeupScene::fullscreen_partical);
     return true;
@@ -444,7 +453,10 @@ void MakeupScene::touchesEnded(const eng::TouchSet& touches) {
     }
 }
 
-void MakeupScene::touchesCancelled(const eng::TouchSet& /*touches*/) { fun_eyeRotateStop(); }
+void MakeupScene::touchesCancelled(const eng::TouchSet& /*touches*/) {
+    // The US studio has no answer to a cancel: the eyes wait for the next release.
+    if (!isUS()) fun_eyeRotateStop();
+}
 
 eng::Vec2 MakeupScene::restOfPage(int page) const {
     return {-static_cast<float>(pageWidth * (page - 1)) * DesignScaleX(), 0};
@@ -485,9 +497,35 @@ void MakeupScene::stripTap() {
     for (std::size_t i = 0; i < found; ++i) {
         const std::size_t n = order[i];
         if (!categoryIcons[n]->boundingBox().containsPoint(touchPoint)) continue;
+        if (isUS() && categoryBarBusy) continue;
         tappedCategory = categoryOf(m_girl->icons[n].item);
         if (m_girl->sparkle == SparkleRule::ByCategory) sparkleCategory = tappedCategory;
         hit = n;
+        if (isUS() && validCategory(tappedCategory) && !promptPlayed[static_cast<std::size_t>(tappedCategory)]) {
+            // The first tap of a category asks for its prompt a moment later, instead of the
+            // intros still waiting.
+            promptPlayed[static_cast<std::size_t>(tappedCategory)] = true;
+            unschedule(&MakeupScene::setVoiceOver);
+            unschedule(&MakeupScene::setAudio);
+            voiceIndex = tappedCategory + 1;
+            scheduleOnce(&MakeupScene::setAudio, 0.7f);
+        }
+    }
+    if (isUS()) {
+        if (!validCategory(tappedCategory) || categoryBarBusy || hit == categoryIcons.size()) return;
+        categoryBarBusy = true;
+        scheduleOnce(&MakeupScene::bottomScrollOn, 2.0f);
+        iconTapParticle = eng::ParticleSystem::create(kIconBurst);
+        iconTapParticle->setPosition(burstPoint(hit));
+        addChild(iconTapParticle, kStripZ);
+        eng::Audio::instance().playEffect(kTapSound);
+        // While the background still tints from the last opening, the list stays as it is.
+        if (makeupBackground->numberOfRunningActions() == 0) {
+            call_thumb_scrollview();
+            eng::Audio::instance().playEffect(kTapSound);
+        }
+        tappedCategory = 0;
+        return;
     }
     if (tappedCategory == openCategory) return;
     openCategory = tappedCategory;
@@ -503,8 +541,13 @@ void MakeupScene::stripTap() {
 
 void MakeupScene::call_thumb_scrollview() {
     eng::Audio& audio = eng::Audio::instance();
-    audio.stopEffect(voiceId);
-    audio.playEffect(kTapSound);
+    if (isUS()) {
+        // The US studio's own click; its voice goes on.
+        audio.playEffect("Other button.mp3");
+    } else {
+        audio.stopEffect(voiceId);
+        audio.playEffect(kTapSound);
+    }
     thumbPanelBackground->setVisible(true);
     const int c = tappedCategory;
     eng::ScrollView* list = listOf(c);
@@ -514,7 +557,7 @@ void MakeupScene::call_thumb_scrollview() {
         if (categoryOf(l.item) == c) spec = &l;
     if (!spec) return;
 
-    if (!promptPlayed[static_cast<std::size_t>(c)]) {
+    if (!isUS() && !promptPlayed[static_cast<std::size_t>(c)]) {
         promptPlayed[static_cast<std::size_t>(c)] = true;
         if (const CategoryPrompt* prompt = PromptFor(spec->item)) {
             const char* clip = prompt->first;
@@ -571,6 +614,40 @@ void MakeupScene::randomAppreciation() {
 
 void MakeupScene::setApprSound(float /*dt*/) { apprSoundBusy = false; }
 
+void MakeupScene::play_object_sound() {
+    if (!objectSoundReady) return;
+    eng::Audio& audio = eng::Audio::instance();
+    audio.stopEffect(voiceId);
+    objectSoundReady = false;
+    // Not kept as the voice: a later prompt lets this praise finish.
+    audio.playEffect(kPraisePool[eng::random32() % 10]);
+    // Scheduling the running timer again keeps its phase, so the gate opens on the timer's beat.
+    schedule(&MakeupScene::reset_object_sound, 5.0f);
+}
+
+void MakeupScene::reset_object_sound(float /*dt*/) { objectSoundReady = true; }
+
+void MakeupScene::setSparcalSFX() {
+    if (const char* clip = SparkleFor(sparkleCategory)) eng::Audio::instance().playEffect(clip);
+}
+
+void MakeupScene::setAudio(float /*dt*/) {
+    const char* clip = USPromptFor(voiceIndex);
+    // A name that is only an extension names no clip: nothing to play, nothing to cut short.
+    if (clip && clip[0] == '.') return;
+    eng::Audio& audio = eng::Audio::instance();
+    audio.stopEffect(voiceId);
+    if (clip) voiceId = audio.playEffect(clip);
+}
+
+void MakeupScene::setVoiceOver(float /*dt*/) {
+    eng::Audio& audio = eng::Audio::instance();
+    audio.stopEffect(voiceId);
+    if (voiceIndex == 1) voiceId = audio.playEffect(kUSSecondIntro);
+}
+
+void MakeupScene::bottomScrollOn(float /*dt*/) { categoryBarBusy = false; }
+
 void MakeupScene::sparcleSound() {
     const char* clip = m_girl->sparkle == SparkleRule::Random ? kSparkleClips[eng::random32() % 5]
                                                                : SparkleFor(sparkleCategory);
@@ -583,7 +660,13 @@ void MakeupScene::thumbTapped(MakeupItem item, eng::MenuItem* thumb) {
     // The thumbnail's menu fires before this layer sees the release, so touchPoint still holds
     // the finger's last press or move.
     const float y = touchPoint.y;
-    if (!(y > kThumbBandLow && y < kThumbBandHigh)) return;
+    if (isUS()) {
+        // The US lists scale their band with the screen; her hair list reaches to 900.
+        const float high = item == MakeupItem::Hair ? 900.0f : kThumbBandHigh;
+        if (!(y > kThumbBandLow * DesignScaleY() && y < high * DesignScaleY())) return;
+    } else if (!(y > kThumbBandLow && y < kThumbBandHigh)) {
+        return;
+    }
     const ListFrame* frame = ListFrameFor(item);
     const ItemSpec* spec = FindItem(*m_girl, item);
     const int c = categoryOf(item);
@@ -628,9 +711,15 @@ void MakeupScene::applyItem(const ItemSpec& spec, int c, int k) {
         defaultHairSprite->setVisible(false);
         if (hairSprite) hairSprite->setVisible(true);
     }
-    ChoiceGlobal(spec.item) = k;
-    randomAppreciation();
-    sparcleSound();
+    if (isUS()) {
+        setSparcalSFX();
+        ChoiceGlobal(spec.item) = k;
+        play_object_sound();
+    } else {
+        ChoiceGlobal(spec.item) = k;
+        randomAppreciation();
+        sparcleSound();
+    }
     const std::array<eng::Sprite*, 2> sprites = spritesOf(spec.item);
     if (spec.atZero == AtZero::ResetEyes)
         for (eng::Sprite* s : sprites)

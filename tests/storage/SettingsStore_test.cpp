@@ -3,6 +3,7 @@
 #include <atomic>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -210,6 +211,39 @@ TEST_F(SettingsStoreTest, WhenThePreviousCopyIsDamagedTooTheStoreStartsEmptyWith
     EXPECT_TRUE(m_store.entries().empty());
     ASSERT_EQ(m_log.lines().size(), 1u);
     EXPECT_EQ(m_log.count("and so is the previous copy"), 1);
+}
+
+// Any float a file or a caller can hold reads as an int without undefined behaviour (the
+// sanitizer build checks the conversion).
+TEST_F(SettingsStoreTest, AFloatReadAsAnIntStopsAtTheEndsOfTheRangeAndNaNIsZero) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        float stored;
+        int read;
+    };
+    const std::vector<Case> cases = {
+        {3.9f, 3},
+        {-3.9f, -3},
+        {2147483520.0f, 2147483520},  // the largest float below 2^31
+        {2147483648.0f, kMax},
+        {-2147483648.0f, kMin},
+        {-2147483904.0f, kMin},
+        {1e30f, kMax},
+        {-1e30f, kMin},
+        {std::numeric_limits<float>::infinity(), kMax},
+        {-std::numeric_limits<float>::infinity(), kMin},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) {
+        m_store.setFloat("volume", c.stored);
+        EXPECT_EQ(m_store.getInt("volume", 7), c.read) << c.stored;
+    }
+    // The same from a file: the store writes NaN and reads it back.
+    m_store.setFloat("volume", std::numeric_limits<float>::quiet_NaN());
+    ASSERT_TRUE(m_store.flush());
+    m_store.open(m_dir.path());
+    EXPECT_EQ(m_store.getInt("volume", 7), 0);
 }
 
 TEST_F(SettingsStoreTest, ConcurrentSetsAndFlushesLoseNothing) {
