@@ -10,6 +10,7 @@
 #include "common/DesignNodes.hpp"
 #include "common/DesignSpace.hpp"
 #include "common/GirlId.hpp"
+#include "common/PressPulse.hpp"
 #include "common/Globals.hpp"
 #include "director/Director.hpp"
 #include "particle/ParticleSystem.hpp"
@@ -397,11 +398,146 @@ void phase1_indianHairSaloon::onHideDubaiStrand(float) {
 void phase1_indianHairSaloon::touchesBegan(const eng::TouchSet&) {}
 void phase1_indianHairSaloon::touchesMoved(const eng::TouchSet&) {}
 void phase1_indianHairSaloon::touchesEnded(const eng::TouchSet&) {}
-void phase1_indianHairSaloon::Button_Action(eng::MenuItem*) {}
-void phase1_indianHairSaloon::Color_Selection_Action(eng::MenuItem*) {}
 
 // The salon stays: only the sounds stop.
 void phase1_indianHairSaloon::backKeyPressed() { eng::Audio::instance().stopAllEffects(); }
+
+// ---- choosing a tool -----------------------------------------------------------------------
+
+namespace {
+
+// What choosing each item does beside making its tool current and pulsing it.
+struct ToolChoice {
+    int tag;
+    bool tap;                                    // "tap button.mp3" at once
+    bool neutralFace;                            // NormalEXP
+    bool phase1_indianHairSaloon::*strokeFresh;  // set, or null
+    bool rebuildsStyles;
+    bool opensPalette;  // and taps last
+};
+
+constexpr ToolChoice kToolChoices[] = {
+    {10, true, false, nullptr, false, false},
+    {13, true, true, &phase1_indianHairSaloon::combStrokeFresh, false, false},
+    {14, true, false, &phase1_indianHairSaloon::dryerStrokeFresh, false, false},
+    {15, true, true, nullptr, false, false},
+    {16, true, true, nullptr, false, false},
+    {17, true, true, nullptr, false, false},
+    {18, true, true, nullptr, true, false},
+    {19, true, false, &phase1_indianHairSaloon::straightenerStrokeFresh, true, false},
+    {20, false, true, &phase1_indianHairSaloon::colorStrokeFresh, false, true},
+};
+
+const ToolChoice* choiceFor(int tag) {
+    for (const ToolChoice& c : kToolChoices)
+        if (c.tag == tag) return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+std::array<eng::MenuItem*, 9> phase1_indianHairSaloon::toolItems() const {
+    return {shampooItem, combItem, dryerItem, scissorItem, oilItem, trimmerItem, curlyItem, straightenerItem, colorItem};
+}
+
+void phase1_indianHairSaloon::Button_Action(eng::MenuItem* item) {
+    const ToolChoice* choice = item ? choiceFor(item->tag()) : nullptr;
+    if (!choice) {
+        eng::logf(kLog, "a tool item with tag %d is no tool of the strip; ignored", item ? item->tag() : -1);
+        return;
+    }
+    obj_tag = choice->tag;
+    if (!promptPlayed[choice->tag - kFirstToolTag]) {
+        ItemTouchOff();
+        scheduleOnce(&phase1_indianHairSaloon::onAllVocal, kPromptDelay);
+    }
+    eng::Audio& audio = eng::Audio::instance();
+    if (choice->tap) audio.playEffect(kTapSound, false);
+    if (choice->neutralFace) NormalEXP();
+    StopAllActionTool();
+    PressPulse(item, Pulse{kItemPulseSeconds, kItemPulsePeak, 1.0, true});
+    if (choice->strokeFresh) this->*(choice->strokeFresh) = true;
+    if (choice->rebuildsStyles) rebuildStyleActions = true;
+    if (choice->opensPalette) {
+        openPalette();
+        audio.playEffect(kTapSound, false);
+    }
+}
+
+void phase1_indianHairSaloon::openPalette() {
+    paletteOpen = true;
+    bottleMenu->setEnabled(true);
+    // A move still under way (the slide-in) would fight this one.
+    toolStrip->stopAllActions();
+    toolStrip->runAction(eng::MoveTo::create(kPaletteMoveSeconds, {kStripBeyondLastPage * DesignScaleX(), 0}));
+    paletteLayer->runAction(eng::MoveTo::create(kPaletteMoveSeconds, {0, 0}));
+    paletteScroll->runAction(eng::MoveTo::create(kPaletteMoveSeconds, DesignPoint(kPaletteOpenScrollAt)));
+    bottleMenu->runAction(eng::MoveTo::create(kPaletteRowsSeconds, kBottleRowOpenRaw));
+    capMenu->runAction(eng::MoveTo::create(kPaletteRowsSeconds, kCapRowOpenRaw));
+}
+
+void phase1_indianHairSaloon::StopAllActionTool() {
+    for (eng::MenuItem* item : toolItems()) item->stopAllActions();
+}
+
+void phase1_indianHairSaloon::ItemTouchOff() {
+    for (eng::MenuItem* item : toolItems()) item->setEnabled(false);
+}
+
+void phase1_indianHairSaloon::Com_Vocal() {
+    for (eng::MenuItem* item : toolItems()) item->setEnabled(true);
+}
+
+void phase1_indianHairSaloon::onAllVocal(float) { AllVocal(); }
+void phase1_indianHairSaloon::onComVocal(float) { Com_Vocal(); }
+
+void phase1_indianHairSaloon::AllVocal() {
+    constexpr int kTowel = 11, kShower = 12;
+    const auto due = [this](int tag) {
+        bool& played = promptPlayed[tag - kFirstToolTag];
+        if (played) return;
+        played = true;
+        eng::Audio::instance().playEffect(kToolPrompts[tag - kFirstToolTag], false);
+    };
+    for (int tag = kFirstToolTag; tag < kFirstToolTag + kToolCount; ++tag) {
+        const bool atHand = tag == kTowel ? towelActive : tag == kShower ? showerActive : obj_tag == tag;
+        if (atHand) due(tag);
+    }
+    // The items come back even when nothing played (the tool was put down within the delay):
+    // else they would stay dead.
+    scheduleOnce(&phase1_indianHairSaloon::onComVocal, kItemsBackAfter);
+}
+
+// ---- the palette --------------------------------------------------------------------------
+
+void phase1_indianHairSaloon::Color_Selection_Action(eng::MenuItem* item) {
+    const int row = item ? item->tag() - kFirstBottleTag : -1;
+    if (row < 0 || row >= kBottles) {
+        eng::logf(kLog, "a bottle with tag %d is no row of the palette; ignored", item ? item->tag() : -1);
+        return;
+    }
+    obj_tag = 20;
+    eng::Audio::instance().playEffect(kColourPickSound, false);
+    for (int i = 0; i < kBottles; ++i) {
+        colorBottles[static_cast<std::size_t>(i)]->stopAllActions();
+        colorBottleCaps[static_cast<std::size_t>(i)]->stopAllActions();
+    }
+    const float grow = Times(kBottlePulseGrowth, DesignScale());
+    const auto pulse = [grow] {
+        return eng::RepeatForever::create(eng::Sequence::create(
+            eng::ScaleTo::create(kBottlePulseSeconds, DesignScaleX() + grow, DesignScaleY() + grow),
+            eng::ScaleTo::create(kBottlePulseSeconds, DesignScaleX(), DesignScaleY())));
+    };
+    const auto at = static_cast<std::size_t>(row);
+    colorBottleCaps[at]->runAction(pulse());
+    colorBottles[at]->runAction(pulse());
+    selectedColorIndex = row;
+    colorPicked[at] = 1;
+    const eng::Color3 c = kHairPalette[at];
+    selectedColor[0] = c.r;
+    selectedColor[1] = c.g;
+    selectedColor[2] = c.b;
+}
 
 // ---- the face -----------------------------------------------------------------------------
 
