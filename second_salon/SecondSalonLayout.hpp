@@ -152,6 +152,24 @@ inline constexpr float kBottlePulseSeconds = 0.2f;
 inline constexpr double kBottlePulseGrowth = 0.1;  // of DesignScale, added to each axis
 inline constexpr int kFirstBottleTag = 200;
 
+// The touch frame: the strip turns a page when dragged this far, in 0.2 s; the idle hook's beat.
+inline constexpr float kPageTurnDistance = 150;  // times DesignScaleX
+inline constexpr float kPageTurnSeconds = 0.2f;
+inline constexpr float kIdleEvery = 15.0f;
+inline constexpr int kStripDragging = 10;
+inline constexpr int kStripResting = 1;
+inline constexpr int kLiftedStrandZ = 400;  // a strand the comb has picked up
+inline constexpr float kShowerHeadBelowFinger = 200;
+inline constexpr int kTowelReadyOpacity = 255;
+inline constexpr int kPage1DropCounter = 19;  // the page-1 reset's own count
+inline constexpr float kPaletteClosedStrip = -3072;  // the fifth page, times DesignScaleX
+
+// The tools' looping sounds.
+inline constexpr const char* kShampooLoop = "shampoo.mp3";
+inline constexpr const char* kTowelLoop = "towel.mp3";
+inline constexpr const char* kShowerLoop = "shower.mp3";
+inline constexpr const char* kDryerLoop = "hair dryer.mp3";
+
 // The face.
 inline constexpr float kBlinkEvery = 5.0f;
 inline constexpr float kFaceFrameSeconds = 0.2f;

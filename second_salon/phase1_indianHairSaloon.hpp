@@ -55,6 +55,8 @@ class phase1_indianHairSaloon final : public eng::Layer {
     void touchesBegan(const eng::TouchSet& touches) override;
     void touchesMoved(const eng::TouchSet& touches) override;
     void touchesEnded(const eng::TouchSet& touches) override;
+    // A cancelled touch ends as a lifted one: its loops stop and the drawer comes back.
+    void touchesCancelled(const eng::TouchSet& touches) override;
     void backKeyPressed() override;
 
     // The girl's hair: her roots from her table, then a long strand standing on each.
@@ -234,6 +236,25 @@ private:
     // The nine tool items, strip order.
     std::array<eng::MenuItem*, 9> toolItems() const;
     void openPalette();
+    void closePalette();
+
+    // The touch frame's parts.
+    void moveProbes();
+    void logPosition();
+    void stopBottlePulses();
+    void pressTool();
+    void combPick();
+    void colourPress();
+    void dragStrip();
+    void releaseStrip();
+    void moveStripTo(int page);
+    void turnPage(int page);
+    void resetPageOne();
+    // Starts `clip` looping into `id`, stopping the loop `id` held first, so no second finger
+    // leaves one playing that no release stops.
+    void startLoop(unsigned& id, const char* clip);
+    // The even strand indices, hanging and upright.
+    int lastStrandIndex() const { return hangingStrandLast + uprightStrandCount; }
 
     // The construction's stages, in order.
     void buildBackground(const SecondSalonGirl* girl);
