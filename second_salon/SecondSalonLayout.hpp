@@ -116,6 +116,60 @@ inline constexpr int kBubbleCounterStart = 55;
 inline constexpr int kDropCounterStart = 20;
 inline constexpr int kFirstCutParticleTag = 5000;
 
+// Choosing a tool: the tap, the chosen item's pulse, and the voice prompt, which plays a
+// little after the items go dead and gives them back a while after it starts.
+inline constexpr const char* kTapSound = "tap button.mp3";
+inline constexpr float kItemPulseSeconds = 0.2f;
+inline constexpr double kItemPulsePeak = 0.9;
+inline constexpr float kPromptDelay = 0.1f;
+inline constexpr float kItemsBackAfter = 1.5f;
+// By tag - 10: shampoo, towel, shower, comb, dryer, scissor, oil, trimmer, curling tool,
+// straightener, colour. The spaces before ".mp3" are the clips' own.
+inline constexpr const char* kToolPrompts[11] = {
+    "time to do some shampoo.mp3",
+    "use the towel .mp3",
+    "shower please .mp3",
+    "time to comb the hair .mp3",
+    "use the hair dryer to dry my hair .mp3",
+    "time to cut my hair .mp3",
+    "put some oil .mp3",
+    "kindly trim the hair .mp3",
+    "i wish to do some curls in my hair .mp3",
+    "use a hair straightener .mp3",
+    "choose a nice hair color for me .mp3",
+};
+
+// The palette opening: the strip goes off the left edge, the palette comes in, its rows slide
+// to their places.
+inline constexpr float kPaletteMoveSeconds = 0.2f;
+inline constexpr float kPaletteRowsSeconds = 2.0f;
+inline constexpr float kStripBeyondLastPage = -3840;  // times DesignScaleX
+inline constexpr DesignXY kPaletteOpenScrollAt{0, 80};
+inline constexpr eng::Vec2 kBottleRowOpenRaw{14100, 150};
+inline constexpr eng::Vec2 kCapRowOpenRaw{14105, 150};
+inline constexpr const char* kColourPickSound = "hair colour select.mp3";
+inline constexpr float kBottlePulseSeconds = 0.2f;
+inline constexpr double kBottlePulseGrowth = 0.1;  // of DesignScale, added to each axis
+inline constexpr int kFirstBottleTag = 200;
+
+// The touch frame: the strip turns a page when dragged this far, in 0.2 s; the idle hook's beat.
+inline constexpr float kPageTurnDistance = 150;  // times DesignScaleX
+inline constexpr float kPageTurnSeconds = 0.2f;
+inline constexpr float kIdleEvery = 15.0f;
+inline constexpr int kStripDragging = 10;
+inline constexpr int kStripResting = 1;
+inline constexpr int kLiftedStrandZ = 400;  // a strand the comb has picked up
+inline constexpr float kShowerHeadBelowFinger = 200;
+inline constexpr int kTowelReadyOpacity = 255;
+inline constexpr int kPage1DropCounter = 19;  // the page-1 reset's own count
+inline constexpr float kPaletteClosedStrip = -3072;  // the fifth page, times DesignScaleX
+
+// The tools' looping sounds.
+inline constexpr const char* kShampooLoop = "shampoo.mp3";
+inline constexpr const char* kTowelLoop = "towel.mp3";
+inline constexpr const char* kShowerLoop = "shower.mp3";
+inline constexpr const char* kDryerLoop = "hair dryer.mp3";
+
 // The face.
 inline constexpr float kBlinkEvery = 5.0f;
 inline constexpr float kFaceFrameSeconds = 0.2f;

@@ -10,6 +10,8 @@
 #include "common/DesignNodes.hpp"
 #include "common/DesignSpace.hpp"
 #include "common/GirlId.hpp"
+#include "common/PressPulse.hpp"
+#include "common/TouchPoint.hpp"
 #include "common/Globals.hpp"
 #include "director/Director.hpp"
 #include "particle/ParticleSystem.hpp"
@@ -394,14 +396,456 @@ void phase1_indianHairSaloon::onHideDubaiStrand(float) {
 
 // ---- touches, tools and the palette: the play itself --------------------------------------
 
-void phase1_indianHairSaloon::touchesBegan(const eng::TouchSet&) {}
-void phase1_indianHairSaloon::touchesMoved(const eng::TouchSet&) {}
-void phase1_indianHairSaloon::touchesEnded(const eng::TouchSet&) {}
-void phase1_indianHairSaloon::Button_Action(eng::MenuItem*) {}
-void phase1_indianHairSaloon::Color_Selection_Action(eng::MenuItem*) {}
+void phase1_indianHairSaloon::moveProbes() {
+    toolProbe->setPosition(touchPoint);
+    largeToolProbe->setPosition(touchPoint);
+}
+
+void phase1_indianHairSaloon::logPosition() {
+    eng::logf(kLog, "#define Char6_Hair%d_X %3.0f", 0, static_cast<double>(touchPoint.x));
+    eng::logf(kLog, "#define Char6_Hair%d_Y %3.0f", 0, static_cast<double>(touchPoint.y));
+}
+
+void phase1_indianHairSaloon::stopBottlePulses() {
+    for (int i = 0; i < kBottles; ++i) {
+        colorBottles[static_cast<std::size_t>(i)]->stopAllActions();
+        colorBottleCaps[static_cast<std::size_t>(i)]->stopAllActions();
+    }
+}
+
+void phase1_indianHairSaloon::startLoop(unsigned& id, const char* clip) {
+    eng::Audio& audio = eng::Audio::instance();
+    if (id != 0) audio.stopEffect(id);
+    id = audio.playEffect(clip, true);
+}
+
+void phase1_indianHairSaloon::touchesBegan(const eng::TouchSet& touches) {
+    if (touches.empty()) return;
+    RefreshTouchPoint(touchPoint, *this, touches);
+    unschedule(&phase1_indianHairSaloon::onIdle);
+    if (obj_tag == 0) {
+        StopAllActionTool();
+        stopBottlePulses();
+    }
+    if (paletteOpen && paletteCloseButton->boundingBox().containsPoint(touchPoint)) closePalette();
+    moveProbes();
+    unschedule(&phase1_indianHairSaloon::onIdle);
+    if (!paletteOpen && toolStrip->boundingBox().containsPoint(touchPoint)) {
+        dragState = kStripDragging;
+        lockedLeft = 0;
+        lockedRight = 0;
+        dragStartX = static_cast<int>(touchPoint.x);
+    }
+    if (stripPage == 1) {
+        eng::Audio& audio = eng::Audio::instance();
+        // The icons stand in their page's space, which on page 1 is the strip's resting place.
+        if (showerIcon->boundingBox().containsPoint(touchPoint) && !showerActive) {
+            if (phase1_SetingPannel) phase1_SetingPannel->tabtool();
+            showerActive = true;
+            showerIcon->setVisible(false);
+            obj_tag = 12;
+            startLoop(showerSoundId, kShowerLoop);
+            showerHead->setPosition(touchPoint.x, touchPoint.y - kShowerHeadBelowFinger * DesignScaleY());
+            if (!promptPlayed[12 - kFirstToolTag]) {
+                ItemTouchOff();
+                scheduleOnce(&phase1_indianHairSaloon::onAllVocal, kPromptDelay);
+            }
+            audio.playEffect(kTapSound, false);
+            StopAllActionTool();
+        }
+        if (towelIcon->boundingBox().containsPoint(touchPoint) && !towelActive &&
+            towelIcon->opacity() == kTowelReadyOpacity) {
+            if (phase1_SetingPannel) phase1_SetingPannel->tabtool();
+            towelIcon->setVisible(false);
+            towelActive = true;
+            startLoop(towelSoundId, kTowelLoop);
+            audio.pauseEffect(towelSoundId);
+            if (!promptPlayed[11 - kFirstToolTag]) {
+                ItemTouchOff();
+                scheduleOnce(&phase1_indianHairSaloon::onAllVocal, kPromptDelay);
+            }
+            audio.playEffect(kTapSound, false);
+            towelInHand->setPosition(touchPoint);
+        }
+    }
+    if (!toolPanel->boundingBox().containsPoint(touchPoint)) {
+        strokeActive = true;
+        strokeStart = touchPoint;
+        moveProbes();
+        pressTool();
+    }
+    if (strokeActive && obj_tag == 14) {
+        eyeClose();
+        if (dryerStrokeFresh) {
+            dryerStrokeFresh = false;
+            startLoop(dryerSoundId, kDryerLoop);
+        }
+    }
+    logPosition();
+}
+
+void phase1_indianHairSaloon::pressTool() {
+    const int tool = obj_tag;
+    if (tool != 10 && (tool < 13 || tool > 20)) return;
+    if (phase1_SetingPannel) phase1_SetingPannel->tabtool();
+    switch (tool) {
+        case 10:
+            startLoop(shampooSoundId, kShampooLoop);
+            eng::Audio::instance().pauseEffect(shampooSoundId);
+            break;
+        case 13:
+            combStrokeFresh = true;
+            combPick();
+            break;
+        case 14: dryerStrokeFresh = true; break;
+        case 15: scissorStrokeFresh = true; break;
+        case 16: oilStrokeFresh = true; break;
+        case 17: trimmerStrokeFresh = true; break;
+        case 18: curlyStrokeFresh = true; break;
+        case 19: straightenerStrokeFresh = true; break;
+        case 20:
+            colorStrokeFresh = true;
+            colourPress();
+            break;
+        default: break;
+    }
+}
+
+void phase1_indianHairSaloon::combPick() {
+    const eng::Rect probe = toolProbe->boundingBox();
+    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+        const auto at = static_cast<std::size_t>(i);
+        eng::Sprite* strand = longStrands[at];
+        if (!strand) continue;
+        if (!probe.intersects(strand->boundingBox())) {
+            combPicked[at] = 0;
+            continue;
+        }
+        if (i >= hangingStrandLast) strand->parent()->reorderChild(strand, kLiftedStrandZ);
+        combPicked[at] = 1;
+        if (++combPickCount == 4) {
+            combPickCount = 0;
+            return;
+        }
+    }
+}
+
+void phase1_indianHairSaloon::colourPress() {
+    const bool anyPicked = std::any_of(colorPicked.begin(), colorPicked.end(), [](int picked) { return picked == 1; });
+    if (!anyPicked) return;
+    const eng::Rect probe = toolProbe->boundingBox();
+    const eng::Color3 colour{static_cast<std::uint8_t>(selectedColor[0]), static_cast<std::uint8_t>(selectedColor[1]),
+                             static_cast<std::uint8_t>(selectedColor[2])};
+    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+        const auto at = static_cast<std::size_t>(i);
+        if (!longStrands[at] || !strandRoots[at] || !probe.intersects(longStrands[at]->boundingBox())) continue;
+        longStrands[at]->setColor(colour);
+        strandRoots[at]->setColor(colour);
+        strandColorIndex[at] = selectedColorIndex;
+    }
+}
+
+void phase1_indianHairSaloon::touchesMoved(const eng::TouchSet& touches) {
+    if (touches.empty()) return;
+    RefreshTouchPoint(touchPoint, *this, touches);
+    logPosition();
+    unschedule(&phase1_indianHairSaloon::onIdle);
+    moveProbes();
+    dragStrip();
+    if (strokeActive) lastMovePoint = touchPoint;
+    if (!toolPanel->boundingBox().containsPoint(touchPoint)) strokeActive = true;
+}
+
+void phase1_indianHairSaloon::dragStrip() {
+    if (dragState != kStripDragging || paletteOpen || strokeActive) return;
+    if (!toolStrip->boundingBox().containsPoint(touchPoint)) return;
+    const float x = touchPoint.x;
+    const float s = x - static_cast<float>(dragStartX);
+    const auto follow = [this, s, x] {
+        dragDistance = static_cast<int>(static_cast<float>(dragStartX) - x);
+        const float pageX = stripPage == 1 ? 0 : static_cast<float>(pageWidth * (stripPage - 1)) * DesignScaleX();
+        // The finger holds the strip now: a slide still running would pull it away.
+        toolStrip->stopAllActions();
+        toolStrip->setPosition(s - pageX, 0);
+    };
+    if (s > 0 && !lockedLeft) {
+        follow();
+        movedRight = true;
+        lockedRight = 1;
+    } else if (s < 0 && !lockedRight) {
+        follow();
+        movedLeft = true;
+        lockedLeft = 1;
+    }
+}
+
+void phase1_indianHairSaloon::moveStripTo(int page) {
+    // A move still running (the slide-in, an earlier turn) would end on the wrong page.
+    toolStrip->stopAllActions();
+    const float x = -static_cast<float>(pageWidth * (page - 1)) * DesignScaleX();
+    toolStrip->runAction(eng::MoveTo::create(kPageTurnSeconds, {x, 0}));
+}
+
+void phase1_indianHairSaloon::turnPage(int page) {
+    moveStripTo(page);
+    stripPage = page;
+    obj_tag = 0;
+    NormalEXP();
+}
+
+void phase1_indianHairSaloon::resetPageOne() {
+    showerActive = false;
+    for (std::size_t i = 0; i < kBubbleHomes.size(); ++i) shampooBubbles[i]->setOpacity(0);
+    for (std::size_t i = 0; i < kDropHomes.size(); ++i) waterDrops[i]->setOpacity(0);
+    bubbleCounter = kBubbleCounterStart;
+    dropCounter = kPage1DropCounter;
+    towelIcon->setOpacity(kTowelIconOpacity);
+    dropsPresent = false;
+    // The foam is gone: left set, it would hold back wetting and rinsing until foamed again.
+    bubblesPresent = false;
+}
+
+void phase1_indianHairSaloon::releaseStrip() {
+    if (paletteOpen) return;
+    const float turn = kPageTurnDistance * DesignScaleX();
+    const float dragged = static_cast<float>(dragDistance);
+    if (movedLeft) {
+        if (dragged < turn) {
+            moveStripTo(stripPage);
+        } else if (stripPage == 1) {
+            StopAllActionTool();
+            Com_Vocal();
+            turnPage(2);
+            resetPageOne();
+        } else if (stripPage < kPages) {
+            StopAllActionTool();
+            turnPage(stripPage + 1);
+        } else {
+            NormalEXP();
+            moveStripTo(stripPage);
+        }
+        movedLeft = false;
+        dragState = kStripResting;
+    }
+    if (movedRight) {
+        const bool far = dragged <= -turn;
+        if (stripPage == 1) {
+            moveStripTo(1);
+        } else if (far) {
+            if (stripPage == 4) StopAllActionTool();
+            turnPage(stripPage - 1);
+        } else {
+            if (stripPage != 4) StopAllActionTool();
+            moveStripTo(stripPage);
+        }
+        movedRight = false;
+        dragState = kStripResting;
+    }
+}
+
+void phase1_indianHairSaloon::touchesEnded(const eng::TouchSet& touches) {
+    RefreshTouchPoint(touchPoint, *this, touches);
+    schedule(&phase1_indianHairSaloon::onIdle, kIdleEvery);
+    if (showerActive) {
+        if (phase1_SetingPannel) phase1_SetingPannel->viewPannel();
+        showerActive = false;
+        showerIcon->setVisible(true);
+        showerHead->setPosition(kPropParkedRaw);
+        showerProbe->setPosition(kPropParkedRaw);
+    }
+    if (towelActive) {
+        if (phase1_SetingPannel) phase1_SetingPannel->viewPannel();
+        towelActive = false;
+        towelIcon->setVisible(true);
+        towelInHand->setPosition(kPropParkedRaw);
+    }
+    releaseStrip();
+    oilParticle->setPosition(kProbeParkedRaw);
+    const int last = lastStrandIndex();
+    for (int i = hangingStrandLast; i <= last && i < kMaxStrands; ++i) {
+        if (i < 0 || i % 2 != 0) continue;
+        if (eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)]) strand->parent()->reorderChild(strand, kUprightStrandZ);
+    }
+    for (int i = 0; i <= last && i < kMaxStrands; i += 2)
+        if (eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)]) strand->stopAllActions();
+    switch (obj_tag) {
+        case 10: case 15: case 16: case 17: case 18: case 19: case 20:
+            if (phase1_SetingPannel) phase1_SetingPannel->viewPannel();
+            break;
+        case 13:
+            if (phase1_SetingPannel) phase1_SetingPannel->viewPannel();
+            for (int i = hangingStrandLast + 1; i <= last && i < kMaxStrands; ++i) {
+                if (i % 2 != 0) continue;
+                if (eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)]) strand->parent()->reorderChild(strand, kUprightStrandZ);
+            }
+            break;
+        case 14:
+            if (phase1_SetingPannel) phase1_SetingPannel->viewPannel();
+            eyeOpen();
+            scheduleOnce(&phase1_indianHairSaloon::onHappy, 0.2f);
+            break;
+        default: break;
+    }
+    strokeActive = false;
+    eng::Audio& audio = eng::Audio::instance();
+    for (unsigned id : {dryerSoundId, oilSoundId, scissorSoundId, trimmerSoundId, combSoundId, curlySoundId,
+                        straightenerSoundId, showerSoundId, towelSoundId, shampooSoundId})
+        audio.stopEffect(id);
+}
+
+void phase1_indianHairSaloon::touchesCancelled(const eng::TouchSet& touches) { touchesEnded(touches); }
 
 // The salon stays: only the sounds stop.
 void phase1_indianHairSaloon::backKeyPressed() { eng::Audio::instance().stopAllEffects(); }
+
+// ---- choosing a tool -----------------------------------------------------------------------
+
+namespace {
+
+// What choosing each item does beside making its tool current and pulsing it.
+struct ToolChoice {
+    int tag;
+    bool tap;                                    // "tap button.mp3" at once
+    bool neutralFace;                            // NormalEXP
+    bool phase1_indianHairSaloon::*strokeFresh;  // set, or null
+    bool rebuildsStyles;
+    bool opensPalette;  // and taps last
+};
+
+constexpr ToolChoice kToolChoices[] = {
+    {10, true, false, nullptr, false, false},
+    {13, true, true, &phase1_indianHairSaloon::combStrokeFresh, false, false},
+    {14, true, false, &phase1_indianHairSaloon::dryerStrokeFresh, false, false},
+    {15, true, true, nullptr, false, false},
+    {16, true, true, nullptr, false, false},
+    {17, true, true, nullptr, false, false},
+    {18, true, true, nullptr, true, false},
+    {19, true, false, &phase1_indianHairSaloon::straightenerStrokeFresh, true, false},
+    {20, false, true, &phase1_indianHairSaloon::colorStrokeFresh, false, true},
+};
+
+const ToolChoice* choiceFor(int tag) {
+    for (const ToolChoice& c : kToolChoices)
+        if (c.tag == tag) return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+std::array<eng::MenuItem*, 9> phase1_indianHairSaloon::toolItems() const {
+    return {shampooItem, combItem, dryerItem, scissorItem, oilItem, trimmerItem, curlyItem, straightenerItem, colorItem};
+}
+
+void phase1_indianHairSaloon::Button_Action(eng::MenuItem* item) {
+    const ToolChoice* choice = item ? choiceFor(item->tag()) : nullptr;
+    if (!choice) {
+        eng::logf(kLog, "a tool item with tag %d is no tool of the strip; ignored", item ? item->tag() : -1);
+        return;
+    }
+    obj_tag = choice->tag;
+    if (!promptPlayed[choice->tag - kFirstToolTag]) {
+        ItemTouchOff();
+        scheduleOnce(&phase1_indianHairSaloon::onAllVocal, kPromptDelay);
+    }
+    eng::Audio& audio = eng::Audio::instance();
+    if (choice->tap) audio.playEffect(kTapSound, false);
+    if (choice->neutralFace) NormalEXP();
+    StopAllActionTool();
+    PressPulse(item, Pulse{kItemPulseSeconds, kItemPulsePeak, 1.0, true});
+    if (choice->strokeFresh) this->*(choice->strokeFresh) = true;
+    if (choice->rebuildsStyles) rebuildStyleActions = true;
+    if (choice->opensPalette) {
+        openPalette();
+        audio.playEffect(kTapSound, false);
+    }
+}
+
+void phase1_indianHairSaloon::openPalette() {
+    paletteOpen = true;
+    bottleMenu->setEnabled(true);
+    // A move still under way (the slide-in) would fight this one.
+    toolStrip->stopAllActions();
+    toolStrip->runAction(eng::MoveTo::create(kPaletteMoveSeconds, {kStripBeyondLastPage * DesignScaleX(), 0}));
+    paletteLayer->runAction(eng::MoveTo::create(kPaletteMoveSeconds, {0, 0}));
+    paletteScroll->runAction(eng::MoveTo::create(kPaletteMoveSeconds, DesignPoint(kPaletteOpenScrollAt)));
+    bottleMenu->runAction(eng::MoveTo::create(kPaletteRowsSeconds, kBottleRowOpenRaw));
+    capMenu->runAction(eng::MoveTo::create(kPaletteRowsSeconds, kCapRowOpenRaw));
+}
+
+void phase1_indianHairSaloon::closePalette() {
+    eng::Audio::instance().playEffect(kTapSound, false);
+    bottleMenu->setEnabled(false);
+    paletteOpen = false;
+    obj_tag = 0;
+    toolStrip->stopAllActions();
+    toolStrip->runAction(eng::MoveTo::create(kPaletteMoveSeconds, {kPaletteClosedStrip * DesignScaleX(), 0}));
+    paletteLayer->runAction(eng::MoveTo::create(kPaletteMoveSeconds, {kPaletteClosedAt.x * DesignScaleX(), 0}));
+    paletteScroll->stopAllActions();
+    paletteScroll->setPosition(kPropParkedRaw);
+}
+
+void phase1_indianHairSaloon::StopAllActionTool() {
+    for (eng::MenuItem* item : toolItems()) item->stopAllActions();
+}
+
+void phase1_indianHairSaloon::ItemTouchOff() {
+    for (eng::MenuItem* item : toolItems()) item->setEnabled(false);
+}
+
+void phase1_indianHairSaloon::Com_Vocal() {
+    for (eng::MenuItem* item : toolItems()) item->setEnabled(true);
+}
+
+void phase1_indianHairSaloon::onAllVocal(float) { AllVocal(); }
+void phase1_indianHairSaloon::onComVocal(float) { Com_Vocal(); }
+
+void phase1_indianHairSaloon::AllVocal() {
+    constexpr int kTowel = 11, kShower = 12;
+    const auto due = [this](int tag) {
+        bool& played = promptPlayed[tag - kFirstToolTag];
+        if (played) return;
+        played = true;
+        eng::Audio::instance().playEffect(kToolPrompts[tag - kFirstToolTag], false);
+    };
+    for (int tag = kFirstToolTag; tag < kFirstToolTag + kToolCount; ++tag) {
+        const bool atHand = tag == kTowel ? towelActive : tag == kShower ? showerActive : obj_tag == tag;
+        if (atHand) due(tag);
+    }
+    // The items come back even when nothing played (the tool was put down within the delay):
+    // else they would stay dead.
+    scheduleOnce(&phase1_indianHairSaloon::onComVocal, kItemsBackAfter);
+}
+
+// ---- the palette --------------------------------------------------------------------------
+
+void phase1_indianHairSaloon::Color_Selection_Action(eng::MenuItem* item) {
+    const int row = item ? item->tag() - kFirstBottleTag : -1;
+    if (row < 0 || row >= kBottles) {
+        eng::logf(kLog, "a bottle with tag %d is no row of the palette; ignored", item ? item->tag() : -1);
+        return;
+    }
+    obj_tag = 20;
+    eng::Audio::instance().playEffect(kColourPickSound, false);
+    for (int i = 0; i < kBottles; ++i) {
+        colorBottles[static_cast<std::size_t>(i)]->stopAllActions();
+        colorBottleCaps[static_cast<std::size_t>(i)]->stopAllActions();
+    }
+    const float grow = Times(kBottlePulseGrowth, DesignScale());
+    const auto pulse = [grow] {
+        return eng::RepeatForever::create(eng::Sequence::create(
+            eng::ScaleTo::create(kBottlePulseSeconds, DesignScaleX() + grow, DesignScaleY() + grow),
+            eng::ScaleTo::create(kBottlePulseSeconds, DesignScaleX(), DesignScaleY())));
+    };
+    const auto at = static_cast<std::size_t>(row);
+    colorBottleCaps[at]->runAction(pulse());
+    colorBottles[at]->runAction(pulse());
+    selectedColorIndex = row;
+    colorPicked[at] = 1;
+    const eng::Color3 c = kHairPalette[at];
+    selectedColor[0] = c.r;
+    selectedColor[1] = c.g;
+    selectedColor[2] = c.b;
+}
 
 // ---- the face -----------------------------------------------------------------------------
 
