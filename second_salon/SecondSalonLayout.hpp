@@ -164,6 +164,17 @@ inline constexpr int kTowelReadyOpacity = 255;
 inline constexpr int kPage1DropCounter = 19;  // the page-1 reset's own count
 inline constexpr float kPaletteClosedStrip = -3072;  // the fifth page, times DesignScaleX
 
+// Washing: where the step-complete bursts show, how the shower hangs under the finger.
+inline constexpr DesignXY kFoamDoneAt{374, 766};
+inline constexpr DesignXY kDryDoneAt{380, 594};
+inline constexpr float kShowerHeadAboveFinger = 300;  // the head hangs this far below the finger
+inline constexpr DesignXY kShowerNozzleInset{50, 50};
+inline constexpr float kShowerLimit = 700, kShowerLimitTall = 500;
+inline constexpr float kShowerTopAt = 450, kShowerTopAtTall = 350;
+inline constexpr int kDropsDryAbove = 18;
+inline constexpr int kRinsedAbove = 54;
+inline constexpr float kWetRotation = 180;
+
 // The tools' looping sounds.
 inline constexpr const char* kShampooLoop = "shampoo.mp3";
 inline constexpr const char* kTowelLoop = "towel.mp3";

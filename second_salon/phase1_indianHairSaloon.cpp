@@ -552,8 +552,115 @@ void phase1_indianHairSaloon::touchesMoved(const eng::TouchSet& touches) {
     unschedule(&phase1_indianHairSaloon::onIdle);
     moveProbes();
     dragStrip();
-    if (strokeActive) lastMovePoint = touchPoint;
+    if (showerActive) showerMove();
+    if (towelActive) towelMove();
+    if (strokeActive) {
+        if (obj_tag == 10) shampooMove();
+        lastMovePoint = touchPoint;
+    }
     if (!toolPanel->boundingBox().containsPoint(touchPoint)) strokeActive = true;
+}
+
+void phase1_indianHairSaloon::shampooMove() {
+    const eng::Rect probe = largeToolProbe->boundingBox();
+    bool foamed = false;
+    for (std::size_t i = 0; i < kBubbleHomes.size(); ++i) {
+        eng::Sprite* bubble = shampooBubbles[i];
+        if (bubble->opacity() != 0 || !probe.intersects(bubble->boundingBox())) continue;
+        foamed = true;
+        toolDone[10 - kFirstToolTag] = true;
+        // Soaped hair is not wet hair: the towel waits for the shower.
+        for (std::size_t d = 0; d < kDropHomes.size(); ++d) waterDrops[d]->setOpacity(0);
+        dropCounter = kDropCounterStart;
+        towelIcon->setOpacity(kTowelIconOpacity);
+        dropsPresent = false;
+        bubblesPresent = true;
+        --bubbleCounter;
+        bubble->setOpacity(255);
+        if (bubbleCounter == 0 && INDIAPatricle) INDIAPatricle->particleShow(false, {kFoamDoneAt.x, kFoamDoneAt.y});
+    }
+    eng::Audio& audio = eng::Audio::instance();
+    if (foamed) {
+        audio.resumeEffect(shampooSoundId);
+    } else {
+        audio.pauseEffect(shampooSoundId);
+    }
+}
+
+void phase1_indianHairSaloon::showDrops() {
+    towelIcon->setOpacity(kTowelReadyOpacity);
+    for (std::size_t d = 0; d < kDropHomes.size(); ++d) {
+        dropsPresent = true;
+        --dropCounter;
+        waterDrops[d]->setOpacity(255);
+    }
+}
+
+void phase1_indianHairSaloon::showerMove() {
+    showerHead->setPosition(touchPoint.x, touchPoint.y - kShowerHeadAboveFinger * DesignScaleY());
+    const eng::Rect head = showerHead->boundingBox();
+    showerProbe->setPosition(head.midX() - kShowerNozzleInset.x * DesignScaleX(),
+                             head.maxY() - kShowerNozzleInset.y * DesignScaleY());
+    // The water follows the finger; the picture never stands higher than its top place.
+    const float limit = (isIphone5 ? kShowerLimitTall : kShowerLimit) * DesignScaleY();
+    if (touchPoint.y > limit)
+        showerHead->setPosition(touchPoint.x, (isIphone5 ? kShowerTopAtTall : kShowerTopAt) * DesignScaleY());
+
+    const eng::Rect water = showerProbe->boundingBox();
+    if (hairArea && water.intersects(hairArea->boundingBox())) {
+        for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+            const auto at = static_cast<std::size_t>(i);
+            eng::Sprite* strand = longStrands[at];
+            if (!strand || !strandRoots[at] || !water.intersects(strand->boundingBox())) continue;
+            toolDone[12 - kFirstToolTag] = true;
+            strand->setRotation(kWetRotation);
+            if (!dropsPresent && !bubblesPresent) showDrops();
+        }
+    }
+    if (!bubblesPresent) return;
+    for (std::size_t i = 0; i < kBubbleHomes.size(); ++i) {
+        eng::Sprite* bubble = shampooBubbles[i];
+        if (bubble->opacity() != 255 || !water.intersects(bubble->boundingBox())) continue;
+        bubble->setOpacity(0);
+        ++bubbleCounter;
+        if (bubbleCounter > kRinsedAbove) {
+            showDrops();
+            bubblesPresent = false;
+            if (INDIAPatricle) INDIAPatricle->particleShow(false, {kFoamDoneAt.x, kFoamDoneAt.y});
+        }
+    }
+}
+
+void phase1_indianHairSaloon::towelMove() {
+    towelInHand->setPosition(touchPoint);
+    const eng::Rect towel = towelInHand->boundingBox();
+    eng::Audio& audio = eng::Audio::instance();
+    if (faceSprite && towel.intersects(faceSprite->boundingBox())) {
+        audio.resumeEffect(towelSoundId);
+    } else {
+        audio.pauseEffect(towelSoundId);
+    }
+    for (std::size_t d = 0; d < kDropHomes.size(); ++d) {
+        eng::Sprite* drop = waterDrops[d];
+        if (drop->opacity() != 255 || !towel.intersects(drop->boundingBox())) continue;
+        toolDone[11 - kFirstToolTag] = true;
+        ++dropCounter;
+        drop->setOpacity(0);
+        eng::logf(kLog, "WaterDropsCNT %d", dropCounter);
+        if (dropCounter > kDropsDryAbove) {
+            dropsPresent = false;
+            for (std::size_t k = 0; k < kDropHomes.size(); ++k) waterDrops[k]->setOpacity(0);
+            dropCounter = kDropCounterStart;
+            if (phase1_SetingPannel) phase1_SetingPannel->viewPannel();
+            if (INDIAPatricle) INDIAPatricle->particleShow(false, {kDryDoneAt.x, kDryDoneAt.y});
+            audio.stopEffect(towelSoundId);
+            towelActive = false;
+            towelIcon->setVisible(true);
+            towelIcon->setOpacity(kTowelIconOpacity);
+            towelInHand->setPosition(kPropParkedRaw);
+            return;
+        }
+    }
 }
 
 void phase1_indianHairSaloon::dragStrip() {

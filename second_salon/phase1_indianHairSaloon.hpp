@@ -247,6 +247,11 @@ private:
     void colourPress();
     void dragStrip();
     void releaseStrip();
+    // The washing cycle's three moves.
+    void shampooMove();
+    void showerMove();
+    void towelMove();
+    void showDrops();
     void moveStripTo(int page);
     void turnPage(int page);
     void resetPageOne();
