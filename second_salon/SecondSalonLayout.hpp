@@ -175,6 +175,29 @@ inline constexpr int kDropsDryAbove = 18;
 inline constexpr int kRinsedAbove = 54;
 inline constexpr float kWetRotation = 180;
 
+// The comb and the dryer.
+inline constexpr int kCombedStrandZ = 500;
+inline constexpr float kDegreesPerRadian = 57.29578f;
+inline constexpr float kFanStep = 11.25f;
+inline constexpr int kFrontHangingLast = 58;  // strands 0..58 come to the front after a blow
+inline constexpr const char* kCombLoop = "comb.mp3";
+
+// Where the dryer stands off the hair, and where that blows the hair: the first zone holding
+// the probe wins; every bound is strict. Design units, open ends unbounded.
+struct CompassZone {
+    float xAbove, xBelow, yAbove, yBelow;
+    float angle;
+};
+inline constexpr float kOpen = 1e9f;
+inline constexpr CompassZone kDryerCompass[16] = {
+    {288, 480, -kOpen, 512, 0},      {288, 480, 512, kOpen, 180},     {-kOpen, 384, 384, 640, 90},
+    {384, kOpen, 384, 640, 270},     {144, 288, -kOpen, 192, 22.5f},  {-kOpen, 144, 192, 320, 67.5f},
+    {-kOpen, 144, 640, 832, 112.5f}, {144, 288, 832, kOpen, 157.5f},  {480, 624, 832, kOpen, 202.5f},
+    {624, kOpen, 640, 832, 247.5f},  {624, kOpen, 192, 384, 292.5f},  {480, 624, -kOpen, 192, 337.5f},
+    {-kOpen, 288, -kOpen, 384, 45},  {-kOpen, 288, 640, kOpen, 135},  {480, kOpen, 640, kOpen, 225},
+    {480, kOpen, -kOpen, 384, 315},
+};
+
 // The tools' looping sounds.
 inline constexpr const char* kShampooLoop = "shampoo.mp3";
 inline constexpr const char* kTowelLoop = "towel.mp3";

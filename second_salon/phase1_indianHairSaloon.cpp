@@ -1,6 +1,7 @@
 #include "second_salon/phase1_indianHairSaloon.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -497,7 +498,10 @@ void phase1_indianHairSaloon::pressTool() {
             combStrokeFresh = true;
             combPick();
             break;
-        case 14: dryerStrokeFresh = true; break;
+        case 14:
+            dryerStrokeFresh = true;
+            dryerBlow(false);
+            break;
         case 15: scissorStrokeFresh = true; break;
         case 16: oilStrokeFresh = true; break;
         case 17: trimmerStrokeFresh = true; break;
@@ -557,6 +561,11 @@ void phase1_indianHairSaloon::touchesMoved(const eng::TouchSet& touches) {
     if (strokeActive) {
         if (obj_tag == 10) shampooMove();
         lastMovePoint = touchPoint;
+        switch (obj_tag) {
+            case 13: combMove(); break;
+            case 14: dryerMove(); break;
+            default: break;
+        }
     }
     if (!toolPanel->boundingBox().containsPoint(touchPoint)) strokeActive = true;
 }
@@ -661,6 +670,95 @@ void phase1_indianHairSaloon::towelMove() {
             return;
         }
     }
+}
+
+void phase1_indianHairSaloon::combMove() {
+    if (combStrokeFresh) {
+        combStrokeFresh = false;
+        startLoop(combSoundId, kCombLoop);
+    }
+    const eng::Vec2 travel = lastMovePoint - strokeStart;
+    const float angle = std::atan2(travel.x, travel.y) * kDegreesPerRadian;
+    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+        const auto at = static_cast<std::size_t>(i);
+        eng::Sprite* strand = longStrands[at];
+        if (!strand || !strandRoots[at] || combPicked[at] != 1) continue;
+        toolDone[13 - kFirstToolTag] = true;
+        if (i >= hangingStrandLast) strand->parent()->reorderChild(strand, kCombedStrandZ);
+        const float turned = strand->rotation() + angle - strandPrevRotation[at];
+        strand->setRotation(turned);
+        strandPrevRotation[at] = turned;
+    }
+}
+
+void phase1_indianHairSaloon::dryerMove() {
+    eyeClose();
+    if (dryerStrokeFresh) {
+        dryerStrokeFresh = false;
+        startLoop(dryerSoundId, kDryerLoop);
+    }
+    dryerBlow(true);
+    frontHangingStrands();
+}
+
+// Over the hair the strands fan out around the finger, elsewhere they follow the compass. A
+// move counts as drying only over the hair; the press does not count.
+void phase1_indianHairSaloon::dryerBlow(bool counts) {
+    if (hairArea && largeToolProbe->boundingBox().intersects(hairArea->boundingBox())) {
+        if (counts) toolDone[14 - kFirstToolTag] = true;
+        QuadrantFan(touchPoint);
+    } else {
+        DryerCompass(largeToolProbe->position());
+    }
+}
+
+void phase1_indianHairSaloon::QuadrantFan(eng::Vec2 finger) {
+    float running[4] = {0, 90, 180, 270};
+    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+        const auto at = static_cast<std::size_t>(i);
+        eng::Sprite* strand = longStrands[at];
+        if (!strand || !strandRoots[at]) continue;
+        strandCurly[at] = 0;
+        const eng::Vec2 p = strand->position();
+        int quadrant = -1;
+        if (p.x > finger.x && p.y > finger.y) quadrant = 0;
+        else if (p.x > finger.x && p.y < finger.y) quadrant = 1;
+        else if (p.x < finger.x && p.y < finger.y) quadrant = 2;
+        else if (p.x < finger.x && p.y > finger.y) quadrant = 3;
+        if (quadrant >= 0) {
+            float& a = running[quadrant];
+            const float start = 90.0f * static_cast<float>(quadrant);
+            if (a <= start + 90) {
+                strand->setRotation(a);
+                a += kFanStep;
+                strandPrevRotation[at] = a;
+            } else {
+                a = start;
+            }
+        }
+        if (const auto& action = strandActions[at]) strand->runAction(action.get());
+    }
+}
+
+void phase1_indianHairSaloon::DryerCompass(eng::Vec2 at) {
+    const float x = at.x, y = at.y, sx = DesignScaleX(), sy = DesignScaleY();
+    for (const CompassZone& zone : kDryerCompass) {
+        if (!(x > zone.xAbove * sx && x < zone.xBelow * sx && y > zone.yAbove * sy && y < zone.yBelow * sy)) continue;
+        for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+            const auto index = static_cast<std::size_t>(i);
+            eng::Sprite* strand = longStrands[index];
+            if (!strand || !strandRoots[index]) continue;
+            strand->setRotation(zone.angle);
+            if (const auto& action = strandActions[index]) strand->runAction(action.get());
+            strandPrevRotation[index] = zone.angle;
+        }
+        return;
+    }
+}
+
+void phase1_indianHairSaloon::frontHangingStrands() {
+    for (int i = 0; i <= kFrontHangingLast && i <= lastStrandIndex(); i += 2)
+        if (eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)]) strand->parent()->reorderChild(strand, 0);
 }
 
 void phase1_indianHairSaloon::dragStrip() {

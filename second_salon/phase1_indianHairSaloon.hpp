@@ -75,6 +75,12 @@ class phase1_indianHairSaloon final : public eng::Layer {
     void Com_Vocal();
     // Plays the prompt of the tool at hand, once per visit, and gives the items back after it.
     void AllVocal();
+    // The dryer over the hair: the strands fan out from `finger` (layer space), quadrant by
+    // quadrant, in steps of 11.25 degrees.
+    void QuadrantFan(eng::Vec2 finger);
+    // The dryer off the hair: every strand turns to the angle of the first compass zone holding
+    // `at`, or none turns when no zone does.
+    void DryerCompass(eng::Vec2 at);
 
     // Face expressions; each cancels the others as the face needs (see the source).
     void IdelExp();
@@ -252,6 +258,12 @@ private:
     void showerMove();
     void towelMove();
     void showDrops();
+    // The comb drags its picked strands along the finger's travel; the dryer fans the hair
+    // around the finger or, off the hair, turns it by the compass.
+    void combMove();
+    void dryerMove();
+    void dryerBlow(bool counts);
+    void frontHangingStrands();
     void moveStripTo(int page);
     void turnPage(int page);
     void resetPageOne();
