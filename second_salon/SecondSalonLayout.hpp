@@ -198,6 +198,38 @@ inline constexpr CompassZone kDryerCompass[16] = {
     {480, kOpen, -kOpen, 384, 315},
 };
 
+// Cutting: the distance from root to finger, in whole units, picks a band; a strand at least
+// as long as its threshold is cut to its kept length. A distance on a bound takes the lower
+// band. Lengths are compared in double.
+struct CutBand {
+    int upTo;  // the band's last distance
+    double threshold;
+    float kept;
+};
+inline constexpr CutBand kCutBands[] = {
+    {30, 0.2, 0.1f},   {60, 0.3, 0.2f},   {90, 0.4, 0.3f},   {120, 0.5, 0.4f},  {150, 0.6, 0.5f},  {180, 0.7, 0.6f},
+    {210, 0.8, 0.7f},  {240, 0.9, 0.8f},  {270, 1.0, 0.9f},  {300, 1.1, 1.0f},  {330, 1.2, 1.1f},  {360, 1.3, 1.2f},
+    {390, 1.4, 1.3f},  {410, 1.5, 1.4f},  {430, 1.6, 1.4f},  {1 << 30, 1.7, 1.4f},
+};
+inline constexpr double kUncutBelow = 0.2;  // a strand this short is no longer cut; the trimmer shaves it
+inline constexpr int kShavedRootOpacity = 200;
+inline constexpr const char* kCutBurst = "HairCuttingParticle.plist";
+inline constexpr int kCutBurstZ = 4000;
+inline constexpr int kCutBurstsAlive = 39;
+inline constexpr const char* kCurlyPiece = "Hair_Color_Curly%d.png";
+inline constexpr const char* kStraightPiece = "Hair_Color_Stright%d.png";
+inline constexpr double kOilGrowsUpTo = 2;  // times DesignScaleY
+inline constexpr float kOilGrowth = 0.1f;
+inline constexpr float kFirstMoveFaceAfter = 0.1f;
+inline constexpr float kStyleFrameSeconds = 0.03f;
+inline constexpr const char* kScissorLoop = "hair cut.mp3";
+inline constexpr const char* kTrimmerLoop = "hair trimmer.mp3";
+inline constexpr const char* kOilLoop = "hair grow.mp3";
+inline constexpr const char* kCurlLoop = "hair curl.mp3";
+inline constexpr const char* kStraightenerLoop = "hair straiighner.mp3";
+inline constexpr const char* kBlowFrames[2] = {"Def_hair_blow_animation_Gray_1.png", "Def_hair_blow_animation_Gray_2.png"};
+inline constexpr const char* kCurlFrame = "Def_hair_curly_Gray_1.png";
+
 // The tools' looping sounds.
 inline constexpr const char* kShampooLoop = "shampoo.mp3";
 inline constexpr const char* kTowelLoop = "towel.mp3";

@@ -12,6 +12,9 @@
 #include "common/DesignSpace.hpp"
 #include "common/GirlId.hpp"
 #include "common/PressPulse.hpp"
+#include "common/Random.hpp"
+#include "platform/Format.hpp"
+#include "render/TextureCache.hpp"
 #include "common/TouchPoint.hpp"
 #include "common/Globals.hpp"
 #include "director/Director.hpp"
@@ -500,6 +503,7 @@ void phase1_indianHairSaloon::pressTool() {
             break;
         case 14:
             dryerStrokeFresh = true;
+            Curly_Stright_Blow_Animation();
             dryerBlow(false);
             break;
         case 15: scissorStrokeFresh = true; break;
@@ -564,6 +568,12 @@ void phase1_indianHairSaloon::touchesMoved(const eng::TouchSet& touches) {
         switch (obj_tag) {
             case 13: combMove(); break;
             case 14: dryerMove(); break;
+            case 15: scissorMove(); break;
+            case 16: oilMove(); break;
+            case 17: trimmerMove(); break;
+            case 18: styleMove(true); break;
+            case 19: styleMove(false); break;
+            case 20: colourMove(); break;
             default: break;
         }
     }
@@ -697,8 +707,188 @@ void phase1_indianHairSaloon::dryerMove() {
         dryerStrokeFresh = false;
         startLoop(dryerSoundId, kDryerLoop);
     }
+    // The press set the strands' blow animations going; a move only turns them.
+    strokeMoving = true;
     dryerBlow(true);
+    strokeMoving = false;
     frontHangingStrands();
+}
+
+void phase1_indianHairSaloon::rerun(eng::Sprite* strand, eng::Action* action) {
+    if (!strand || !action) return;
+    strand->stopAction(action);
+    strand->runAction(action);
+}
+
+void phase1_indianHairSaloon::Curly_Stright_Blow_Animation() {
+    std::vector<std::string> frames;
+    std::array<eng::RefPtr<eng::Animate>, kMaxStrands>* animations = nullptr;
+    std::array<eng::RefPtr<eng::Action>, kMaxStrands>* animates = nullptr;
+    std::array<eng::RefPtr<eng::Action>, kMaxStrands>* repeats = nullptr;
+    switch (obj_tag) {
+        case 14:
+            frames = {kBlowFrames[0], kBlowFrames[1]};
+            animations = &blowAnimations;
+            animates = &blowAnimates;
+            repeats = &strandActions;
+            break;
+        case 19:
+            frames = {kStrandPicture};
+            animations = &straightAnimations;
+            animates = &straightAnimates;
+            repeats = &straightActions;
+            break;
+        case 18:
+            frames = {kCurlFrame};
+            animations = &curlAnimations;
+            animates = &curlAnimates;
+            repeats = &curlActions;
+            break;
+        default: return;
+    }
+    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+        const auto at = static_cast<std::size_t>(i);
+        // The family's earlier actions go: a strand still running one keeps it until stopped.
+        eng::Animate* animate = eng::Animate::create(frames, kStyleFrameSeconds, eng::TextureFit::own);
+        (*animations)[at] = animate;
+        (*animates)[at] = animate;
+        (*repeats)[at] = eng::RepeatForever::create(animate);
+    }
+}
+
+void phase1_indianHairSaloon::firstMove(bool& fresh, unsigned* soundId, const char* loop, bool sad) {
+    if (!fresh) return;
+    fresh = false;
+    if (soundId) startLoop(*soundId, loop);
+    scheduleOnce(sad ? &phase1_indianHairSaloon::onSad : &phase1_indianHairSaloon::onHappy, kFirstMoveFaceAfter);
+}
+
+void phase1_indianHairSaloon::cutStrand(eng::Sprite* strand) {
+    const int n = static_cast<int>(lastMovePoint.distance(strand->position()));
+    if (n < 1) return;
+    const double length = strand->scaleY();
+    if (!(length > kUncutBelow)) return;
+    for (const CutBand& band : kCutBands) {
+        if (n > band.upTo) continue;
+        if (length >= band.threshold) strand->setScaleY(band.kept);
+        return;
+    }
+}
+
+void phase1_indianHairSaloon::choosePiece(int i) {
+    const auto at = static_cast<std::size_t>(i);
+    const int row = std::clamp(strandColorIndex[at], 0, kPaletteRows - 1);
+    cutPieceTexture =
+        eng::TextureCache::instance().textureForFile(eng::format(strandCurly[at] ? kCurlyPiece : kStraightPiece, row));
+}
+
+void phase1_indianHairSaloon::cutBurst() {
+    if (arc4random() % 5 != 2) return;
+    cutParticle = eng::ParticleSystem::create(kCutBurst);
+    cutParticle->setScaleX(DesignScaleX());
+    cutParticle->setScaleY(DesignScaleY());
+    addChild(cutParticle, kCutBurstZ);
+    cutParticle->setTexture(cutPieceTexture);
+    cutParticle->setTag(cutParticleTag);
+    cutParticle->setPosition(toolProbe->position());
+    ++cutParticleTag;
+    // At most the last 39 bursts stay.
+    const int oldest = cutParticleTag - 1 - kCutBurstsAlive;
+    if (getChildByTag(oldest)) removeChildByTag(oldest);
+}
+
+void phase1_indianHairSaloon::scissorMove() {
+    firstMove(scissorStrokeFresh, &scissorSoundId, kScissorLoop, true);
+    const eng::Rect probe = toolProbe->boundingBox();
+    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+        eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)];
+        if (!strand || !strandRoots[static_cast<std::size_t>(i)] || !probe.intersects(strand->boundingBox())) continue;
+        toolDone[15 - kFirstToolTag] = true;
+        cutStrand(strand);
+        choosePiece(i);
+        if (strand->isVisible() && static_cast<double>(strand->scaleY()) > kUncutBelow) cutBurst();
+    }
+}
+
+void phase1_indianHairSaloon::trimmerMove() {
+    firstMove(trimmerStrokeFresh, &trimmerSoundId, kTrimmerLoop, true);
+    const eng::Rect probe = toolProbe->boundingBox();
+    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+        const auto at = static_cast<std::size_t>(i);
+        eng::Sprite* strand = longStrands[at];
+        eng::Sprite* root = strandRoots[at];
+        if (!strand || !root || !strand->isVisible() || !probe.intersects(strand->boundingBox())) continue;
+        toolDone[17 - kFirstToolTag] = true;
+        cutStrand(strand);
+        const double length = strand->scaleY();
+        if (length < kUncutBelow) root->setVisible(true);
+        choosePiece(i);
+        cutBurst();
+        if (length <= kUncutBelow) {
+            strand->setVisible(false);
+            root->setOpacity(kShavedRootOpacity);
+        }
+    }
+}
+
+void phase1_indianHairSaloon::oilMove() {
+    firstMove(oilStrokeFresh, &oilSoundId, kOilLoop, false);
+    oilParticle->setPosition(touchPoint);
+    const eng::Rect probe = toolProbe->boundingBox();
+    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+        const auto at = static_cast<std::size_t>(i);
+        eng::Sprite* strand = longStrands[at];
+        if (!strand || !strandRoots[at] || !probe.intersects(strand->boundingBox())) continue;
+        toolDone[16 - kFirstToolTag] = true;
+        if (static_cast<double>(strand->scaleY()) < kOilGrowsUpTo * static_cast<double>(DesignScaleY())) {
+            strand->setVisible(true);
+            strandRoots[at]->setVisible(true);
+            strand->setScaleY(strand->scaleY() + kOilGrowth);
+        }
+    }
+    frontHangingStrands();
+}
+
+void phase1_indianHairSaloon::styleMove(bool curl) {
+    if (curl) {
+        firstMove(curlyStrokeFresh, &curlySoundId, kCurlLoop, false);
+    } else {
+        firstMove(straightenerStrokeFresh, &straightenerSoundId, kStraightenerLoop, false);
+    }
+    if (rebuildStyleActions) {
+        Curly_Stright_Blow_Animation();
+        rebuildStyleActions = false;
+    }
+    auto& actions = curl ? curlActions : straightActions;
+    const eng::Rect probe = toolProbe->boundingBox();
+    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+        const auto at = static_cast<std::size_t>(i);
+        eng::Sprite* strand = longStrands[at];
+        if (!strand || !strandRoots[at]) continue;
+        strand->stopAllActions();
+        if (!probe.intersects(strand->boundingBox())) continue;
+        toolDone[(curl ? 18 : 19) - kFirstToolTag] = true;
+        // A family never built (the tool set from outside) has nothing to run.
+        if (eng::Action* action = actions[at].get()) strand->runAction(action);
+        strandCurly[at] = curl ? 1 : 0;
+    }
+}
+
+void phase1_indianHairSaloon::colourMove() {
+    firstMove(colorStrokeFresh, nullptr, nullptr, false);
+    const bool anyPicked = std::any_of(colorPicked.begin(), colorPicked.end(), [](int picked) { return picked == 1; });
+    if (!anyPicked) return;
+    const eng::Rect probe = toolProbe->boundingBox();
+    const eng::Color3 colour{static_cast<std::uint8_t>(selectedColor[0]), static_cast<std::uint8_t>(selectedColor[1]),
+                             static_cast<std::uint8_t>(selectedColor[2])};
+    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+        const auto at = static_cast<std::size_t>(i);
+        if (!longStrands[at] || !strandRoots[at] || !probe.intersects(longStrands[at]->boundingBox())) continue;
+        toolDone[20 - kFirstToolTag] = true;
+        strandColorIndex[at] = selectedColorIndex;
+        longStrands[at]->setColor(colour);
+        strandRoots[at]->setColor(colour);
+    }
 }
 
 // Over the hair the strands fan out around the finger, elsewhere they follow the compass. A
@@ -736,7 +926,7 @@ void phase1_indianHairSaloon::QuadrantFan(eng::Vec2 finger) {
                 a = start;
             }
         }
-        if (const auto& action = strandActions[at]) strand->runAction(action.get());
+        if (!strokeMoving) rerun(strand, strandActions[at].get());
     }
 }
 
@@ -749,7 +939,7 @@ void phase1_indianHairSaloon::DryerCompass(eng::Vec2 at) {
             eng::Sprite* strand = longStrands[index];
             if (!strand || !strandRoots[index]) continue;
             strand->setRotation(zone.angle);
-            if (const auto& action = strandActions[index]) strand->runAction(action.get());
+            if (!strokeMoving) rerun(strand, strandActions[index].get());
             strandPrevRotation[index] = zone.angle;
         }
         return;

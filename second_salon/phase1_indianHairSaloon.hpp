@@ -81,6 +81,9 @@ class phase1_indianHairSaloon final : public eng::Layer {
     // The dryer off the hair: every strand turns to the angle of the first compass zone holding
     // `at`, or none turns when no zone does.
     void DryerCompass(eng::Vec2 at);
+    // Builds the per-strand actions of the family `obj_tag` names (dryer, straightener, curling
+    // tool), replacing the family's earlier ones; any other tool builds nothing.
+    void Curly_Stright_Blow_Animation();
 
     // Face expressions; each cancels the others as the face needs (see the source).
     void IdelExp();
@@ -234,6 +237,8 @@ class phase1_indianHairSaloon final : public eng::Layer {
     MenuPanel* bottleMenu;
     MenuPanel* capMenu;
     eng::ScrollView* paletteScroll;
+    // A dryer move turns the strands without starting their blow animations again.
+    bool strokeMoving;
 
 protected:
     ~phase1_indianHairSaloon() override;
@@ -264,6 +269,18 @@ private:
     void dryerMove();
     void dryerBlow(bool counts);
     void frontHangingStrands();
+    // The cutting, oil, styling and colour tools' moves.
+    void firstMove(bool& fresh, unsigned* soundId, const char* loop, bool sad);
+    void cutStrand(eng::Sprite* strand);
+    void choosePiece(int i);
+    void cutBurst();
+    void scissorMove();
+    void trimmerMove();
+    void oilMove();
+    void styleMove(bool curl);
+    void colourMove();
+    // Runs a stored strand action afresh, stopping it first where it still runs.
+    static void rerun(eng::Sprite* strand, eng::Action* action);
     void moveStripTo(int page);
     void turnPage(int page);
     void resetPageOne();
