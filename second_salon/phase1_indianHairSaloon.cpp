@@ -18,6 +18,7 @@
 #include "common/TouchPoint.hpp"
 #include "common/Globals.hpp"
 #include "director/Director.hpp"
+#include "input/TouchDispatcher.hpp"
 #include "particle/ParticleSystem.hpp"
 #include "render/Animate.hpp"
 #include "render/Sprite.hpp"
@@ -77,6 +78,8 @@ phase1_indianHairSaloon::~phase1_indianHairSaloon() {
     if (isChildOf(this, phase1_SetingPannel)) phase1_SetingPannel = nullptr;
     if (isChildOf(this, INDIAPatricle)) INDIAPatricle = nullptr;
 }
+
+void phase1_indianHairSaloon::registerTouchHandler() { eng::TouchDispatcher::instance().addMultiHandler(this, 1); }
 
 bool phase1_indianHairSaloon::init() {
     clearMakeupChoices();

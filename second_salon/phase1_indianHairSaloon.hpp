@@ -242,6 +242,9 @@ class phase1_indianHairSaloon final : public eng::Layer {
 
 protected:
     ~phase1_indianHairSaloon() override;
+    // After the drawer's own layer: a press on its buttons clears the tool before the salon
+    // sees that press.
+    void registerTouchHandler() override;
 
 private:
     // The nine tool items, strip order.

@@ -11,6 +11,10 @@
 #include "ui/MenuItem.hpp"
 #include "ui/ScrollView.hpp"
 #include "widgets/MenuPanel.hpp"
+#include "widgets/SettingPannel.hpp"
+#include "director/Director.hpp"
+#include "director/View.hpp"
+#include "input/Touch.hpp"
 
 namespace lumesca::testing {
 namespace {
@@ -197,6 +201,23 @@ TEST_F(SecondSalonChoiceTest, APickedBottleGivesItsColourAndPulsesAloneAndTheFir
     EXPECT_EQ(s->longStrands[0]->color(), (eng::Color3{89, 57, 45}));
     EXPECT_FALSE(s->paletteOpen);
     EXPECT_EQ(s->colorPicked[1], 0);
+}
+
+TEST_F(SecondSalonChoiceTest, ADrawerButtonClearsTheToolBeforeTheSalonHearsThePressSoThePulseEndsAtOnce) {
+    phase1_indianHairSaloon* s = open(1);
+    ASSERT_NE(s, nullptr);
+    s->Button_Action(s->combItem);
+    phase1_SetingPannel->OpenSettingPannel();
+    wait(2.0);
+    ASSERT_TRUE(phase1_SetingPannel->drawerOpen);
+    ASSERT_GT(s->combItem->numberOfRunningActions(), 0);
+    const eng::Vec2 sound = phase1_SetingPannel->soundButton->position();
+    eng::Director::instance().queueTouches(eng::TouchPhase::Began, {{1, eng::View::shared().designToView(sound)}});
+    frames(1);
+    EXPECT_EQ(obj_tag, 0);
+    EXPECT_EQ(s->combItem->numberOfRunningActions(), 0);
+    eng::Director::instance().queueTouches(eng::TouchPhase::Ended, {{1, eng::View::shared().designToView(sound)}});
+    frames(1);
 }
 
 }  // namespace
