@@ -1,5 +1,7 @@
 #include "makeup/MakeupContent.hpp"
 
+#include <iterator>
+
 #include "common/Globals.hpp"
 
 namespace lumesca {
@@ -52,11 +54,34 @@ const CategoryPrompt* PromptFor(MakeupItem item) {
     return nullptr;
 }
 
+const char* USPromptFor(int voiceIndex) {
+    static constexpr const char* kPrompts[] = {
+        nullptr,
+        "time to look different today.mp3",
+        "select a beautiful hair style .mp3",
+        "choose a nice eye color lence .mp3",
+        "time to pick a nice color lips stick .mp3",
+        "hey i wish to do eye shadow .mp3",
+        "let me put a nice eye lashes .mp3",
+        nullptr,
+        "time to do nice shade of blush .mp3",
+        "i wish to wear nice ear rings today .mp3",
+        "select a gorgerous and nice neckless .mp3",
+        "pick a beautiful bow for me .mp3",
+        ".mp3",
+    };
+    if (voiceIndex < 0 || voiceIndex >= static_cast<int>(std::size(kPrompts))) return nullptr;
+    return kPrompts[voiceIndex];
+}
+
 const GirlContent* MakeupContentFor(int girlId) {
     switch (girlId) {
         case 1: return &kIndiaMakeup;
         case 2: return &kEgyptMakeup;
         case 3: return &kDubaiMakeup;
+        case 4: return &kJapanMakeup;
+        case 5: return &kWesternMakeup;
+        case 6: return &kUSMakeup;
         default: return nullptr;
     }
 }

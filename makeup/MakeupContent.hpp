@@ -233,6 +233,29 @@ enum class SparkleRule {
     Random,      // one of the five at random
 };
 
+// How a studio times its voices and answers its strip. The US studio grew apart from the
+// others and keeps its own ways in one place:
+//  - no intro while it is built: the intro follows 0.5 s later, a second one at 3.0 s unless a
+//    category was tapped; each category's prompt follows its first tap by 0.7 s;
+//  - its praise gate is reopened by a repeating 5 s timer that the first praise starts, and
+//    its praise never becomes the voice a later prompt stops;
+//  - its strip locks for 2.0 s after a category tap, opens a category again when its icon is
+//    tapped again, and opens nothing while the background still tints;
+//  - its thumbnails count a touch inside the band scaled by DesignScaleY (hair up to 900);
+//  - it leaves the sound flag to its drawer, polls no stored counters and ignores a cancel.
+enum class StudioForm {
+    Classic,
+    US,
+};
+
+// Which once-flags a studio keeps for its celebration: armed until it fires, done once it has
+// fired, or both (Japan). Either way it fires once per visit.
+enum class OnceFlags {
+    Armed,
+    Done,
+    Both,
+};
+
 // ---- one girl
 
 struct GirlContent {
@@ -266,6 +289,8 @@ struct GirlContent {
     // Voices.
     float praiseGate;  // seconds before the next praise may play
     SparkleRule sparkle;
+    StudioForm form = StudioForm::Classic;
+    OnceFlags onceFlags = OnceFlags::Armed;
 };
 
 // The content of a makeup girl; null for a number without one.
@@ -274,6 +299,14 @@ const GirlContent* MakeupContentFor(int girlId);
 extern const GirlContent kIndiaMakeup;
 extern const GirlContent kEgyptMakeup;
 extern const GirlContent kDubaiMakeup;
+extern const GirlContent kJapanMakeup;
+extern const GirlContent kWesternMakeup;
+extern const GirlContent kUSMakeup;
+
+// The US studio's prompt by `voiceIndex` (1 the intro, c + 1 for category c); null where the
+// index names none. Index 12 is ".mp3", a name without a clip, which plays nothing.
+const char* USPromptFor(int voiceIndex);
+inline constexpr const char* kUSSecondIntro = "i wish to get ready like a girl from U.S.mp3";
 
 // Lookups into one girl's table; null when she has none.
 const ItemSpec* FindItem(const GirlContent& girl, MakeupItem item);

@@ -6,7 +6,9 @@
 #include "action/Actions.hpp"
 #include "audio/Audio.hpp"
 #include "base/Log.hpp"
+#include "common/AssetNames.hpp"
 #include "common/DesignSpace.hpp"
+#include "common/demoClass.hpp"
 #include "common/Globals.hpp"
 #include "common/MakeupDrawers.hpp"
 #include "common/PressPulse.hpp"
@@ -15,7 +17,9 @@
 #include "particle/ParticleSystem.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/Format.hpp"
+#include "render/RenderTarget.hpp"
 #include "render/Sprite.hpp"
+#include "render/TextureCache.hpp"
 #include "scene/Layer.hpp"
 #include "storage/SettingsStore.hpp"
 #include "ui/MenuItemImage.hpp"
@@ -83,12 +87,16 @@ bool MakeupScene::init(const GirlContent& girl) {
     isSharing = false;
     buildDrawer();
     setTouchEnabled(false);
-    voiceId = eng::Audio::instance().playEffect(kIntroVoice);
+    // The US studio speaks its intro a moment later, from setAudio.
+    if (!isUS()) voiceId = eng::Audio::instance().playEffect(kIntroVoice);
 
     stripPage = 1;
     dragState = 1;
     openCategory = 0;
-    phaseCompleteArmed = true;
+    phaseCompleteArmed = girl.onceFlags != OnceFlags::Done;
+    phaseDone = false;
+    objectSoundReady = true;
+    voiceIndex = 1;
     // Every scene takes touches as soon as it runs; the later set_touch_on finds them on.
     setTouchEnabled(true);
 
@@ -104,10 +112,16 @@ bool MakeupScene::init(const GirlContent& girl) {
     thumbPanelBackground->setTag(kPanelTag);
     create_all_scrollview();
 
-    applyMusicFlag();
+    // The US studio leaves the sound flag to its drawer.
+    if (!isUS()) applyMusicFlag();
 
-    schedule(&MakeupScene::CheckMiniGameCounter, 0.2f);
-    scheduleOnce(&MakeupScene::set_touch_on, 2.0f);
+    if (isUS()) {
+        scheduleOnce(&MakeupScene::setAudio, 0.5f);
+        scheduleOnce(&MakeupScene::setVoiceOver, 3.0f);
+    } else {
+        schedule(&MakeupScene::CheckMiniGameCounter, 0.2f);
+        scheduleOnce(&MakeupScene::set_touch_on, 2.0f);
+    }
     schedule(&MakeupScene::openShare);
     schedule(&MakeupScene::fullscreen_partical);
     return true;
@@ -356,9 +370,75 @@ void MakeupScene::CheckMiniGameCounter(float /*dt*/) {
     }
 }
 
-void MakeupScene::openShare(float /*dt*/) {}
+void MakeupScene::fullscreen_partical(float /*dt*/) {
+    // Every category the strip offers must have been tried in this visit.
+    for (const IconSpec& icon : m_girl->icons) {
+        const int c = categoryOf(icon.item);
+        if (!validCategory(c) || !categoryUsed[static_cast<std::size_t>(c)]) return;
+    }
+    const OnceFlags once = m_girl->onceFlags;
+    if (once != OnceFlags::Done && !phaseCompleteArmed) return;
+    if (once != OnceFlags::Armed && phaseDone) return;
+    phaseCompleteArmed = false;
+    phaseDone = true;
 
-void MakeupScene::fullscreen_partical(float /*dt*/) {}
+    addChild(eng::ParticleSystem::create("PhaseCompleteParticle.plist"), 1000);
+    eng::Audio::instance().playEffect("sparkle 1.mp3");
+    // A drawer that could not be built has nothing to open.
+    if (m_drawer) m_drawer->AfterComletePhase();
+}
+
+int MakeupScene::checkWhichScroll() {
+    for (int c = 1; c <= kMaxCategory; ++c) {
+        eng::ScrollView* list = listOf(c);
+        if (list && list->isVisible()) {
+            shareListCategory = c;
+            return c;
+        }
+    }
+    return 0;
+}
+
+void MakeupScene::shareHideShow() {
+    if (eng::ScrollView* list = listOf(shareListCategory)) {
+        thumbPanelBackground->setVisible(true);
+        list->setVisible(true);
+        list->setTouchEnabled(true);
+    }
+    shareListCategory = 0;
+}
+
+void MakeupScene::openShare(float /*dt*/) {
+    if (!isSharing) return;
+    isSharing = false;
+    eng::TextureCache::instance().removeAll();
+
+    const int width = static_cast<int>(768 * DesignScaleX());
+    const int height = static_cast<int>(1024 * DesignScaleY());
+    eng::RenderTarget* target = eng::RenderTarget::create(width, height);
+    // The picture shows the studio at full height; the squeeze comes back exactly as it was.
+    const float squeezed = scaleY();
+    if (isIphone5) setScaleY(DesignScale());
+    shareListCategory = 0;
+    if (m_drawer) m_drawer->setVisible(false);
+    thumbPanelBackground->setVisible(false);
+    checkWhichScroll();
+    hide_all_scrollview();
+    target->begin();
+    target->visit(*this);
+    target->end();
+    if (m_drawer) m_drawer->setVisible(true);
+    shareHideShow();
+    if (isIphone5) setScaleY(squeezed);
+
+    if (!target->saveToFile(assets::kSharePicture)) {
+        // The host would be handed an old picture or none at all.
+        eng::logf("makeup", "%s: share picture \"%s\" was not saved; nothing is shared", m_girl->className,
+                  assets::kSharePicture);
+        return;
+    }
+    demoClass::Open_Share_Sheet();
+}
 
 std::array<eng::Sprite*, 2> MakeupScene::spritesOf(MakeupItem item) const {
     switch (item) {
@@ -444,7 +524,10 @@ void MakeupScene::touchesEnded(const eng::TouchSet& touches) {
     }
 }
 
-void MakeupScene::touchesCancelled(const eng::TouchSet& /*touches*/) { fun_eyeRotateStop(); }
+void MakeupScene::touchesCancelled(const eng::TouchSet& /*touches*/) {
+    // The US studio has no answer to a cancel: the eyes wait for the next release.
+    if (!isUS()) fun_eyeRotateStop();
+}
 
 eng::Vec2 MakeupScene::restOfPage(int page) const {
     return {-static_cast<float>(pageWidth * (page - 1)) * DesignScaleX(), 0};
@@ -485,9 +568,35 @@ void MakeupScene::stripTap() {
     for (std::size_t i = 0; i < found; ++i) {
         const std::size_t n = order[i];
         if (!categoryIcons[n]->boundingBox().containsPoint(touchPoint)) continue;
+        if (isUS() && categoryBarBusy) continue;
         tappedCategory = categoryOf(m_girl->icons[n].item);
         if (m_girl->sparkle == SparkleRule::ByCategory) sparkleCategory = tappedCategory;
         hit = n;
+        if (isUS() && validCategory(tappedCategory) && !promptPlayed[static_cast<std::size_t>(tappedCategory)]) {
+            // The first tap of a category asks for its prompt a moment later, instead of the
+            // intros still waiting.
+            promptPlayed[static_cast<std::size_t>(tappedCategory)] = true;
+            unschedule(&MakeupScene::setVoiceOver);
+            unschedule(&MakeupScene::setAudio);
+            voiceIndex = tappedCategory + 1;
+            scheduleOnce(&MakeupScene::setAudio, 0.7f);
+        }
+    }
+    if (isUS()) {
+        if (!validCategory(tappedCategory) || categoryBarBusy || hit == categoryIcons.size()) return;
+        categoryBarBusy = true;
+        scheduleOnce(&MakeupScene::bottomScrollOn, 2.0f);
+        iconTapParticle = eng::ParticleSystem::create(kIconBurst);
+        iconTapParticle->setPosition(burstPoint(hit));
+        addChild(iconTapParticle, kStripZ);
+        eng::Audio::instance().playEffect(kTapSound);
+        // While the background still tints from the last opening, the list stays as it is.
+        if (makeupBackground->numberOfRunningActions() == 0) {
+            call_thumb_scrollview();
+            eng::Audio::instance().playEffect(kTapSound);
+        }
+        tappedCategory = 0;
+        return;
     }
     if (tappedCategory == openCategory) return;
     openCategory = tappedCategory;
@@ -503,8 +612,13 @@ void MakeupScene::stripTap() {
 
 void MakeupScene::call_thumb_scrollview() {
     eng::Audio& audio = eng::Audio::instance();
-    audio.stopEffect(voiceId);
-    audio.playEffect(kTapSound);
+    if (isUS()) {
+        // The US studio's own click; its voice goes on.
+        audio.playEffect("Other button.mp3");
+    } else {
+        audio.stopEffect(voiceId);
+        audio.playEffect(kTapSound);
+    }
     thumbPanelBackground->setVisible(true);
     const int c = tappedCategory;
     eng::ScrollView* list = listOf(c);
@@ -514,7 +628,7 @@ void MakeupScene::call_thumb_scrollview() {
         if (categoryOf(l.item) == c) spec = &l;
     if (!spec) return;
 
-    if (!promptPlayed[static_cast<std::size_t>(c)]) {
+    if (!isUS() && !promptPlayed[static_cast<std::size_t>(c)]) {
         promptPlayed[static_cast<std::size_t>(c)] = true;
         if (const CategoryPrompt* prompt = PromptFor(spec->item)) {
             const char* clip = prompt->first;
@@ -571,6 +685,40 @@ void MakeupScene::randomAppreciation() {
 
 void MakeupScene::setApprSound(float /*dt*/) { apprSoundBusy = false; }
 
+void MakeupScene::play_object_sound() {
+    if (!objectSoundReady) return;
+    eng::Audio& audio = eng::Audio::instance();
+    audio.stopEffect(voiceId);
+    objectSoundReady = false;
+    // Not kept as the voice: a later prompt lets this praise finish.
+    audio.playEffect(kPraisePool[eng::random32() % 10]);
+    // Scheduling the running timer again keeps its phase, so the gate opens on the timer's beat.
+    schedule(&MakeupScene::reset_object_sound, 5.0f);
+}
+
+void MakeupScene::reset_object_sound(float /*dt*/) { objectSoundReady = true; }
+
+void MakeupScene::setSparcalSFX() {
+    if (const char* clip = SparkleFor(sparkleCategory)) eng::Audio::instance().playEffect(clip);
+}
+
+void MakeupScene::setAudio(float /*dt*/) {
+    const char* clip = USPromptFor(voiceIndex);
+    // A name that is only an extension names no clip: nothing to play, nothing to cut short.
+    if (clip && clip[0] == '.') return;
+    eng::Audio& audio = eng::Audio::instance();
+    audio.stopEffect(voiceId);
+    if (clip) voiceId = audio.playEffect(clip);
+}
+
+void MakeupScene::setVoiceOver(float /*dt*/) {
+    eng::Audio& audio = eng::Audio::instance();
+    audio.stopEffect(voiceId);
+    if (voiceIndex == 1) voiceId = audio.playEffect(kUSSecondIntro);
+}
+
+void MakeupScene::bottomScrollOn(float /*dt*/) { categoryBarBusy = false; }
+
 void MakeupScene::sparcleSound() {
     const char* clip = m_girl->sparkle == SparkleRule::Random ? kSparkleClips[eng::random32() % 5]
                                                                : SparkleFor(sparkleCategory);
@@ -583,7 +731,13 @@ void MakeupScene::thumbTapped(MakeupItem item, eng::MenuItem* thumb) {
     // The thumbnail's menu fires before this layer sees the release, so touchPoint still holds
     // the finger's last press or move.
     const float y = touchPoint.y;
-    if (!(y > kThumbBandLow && y < kThumbBandHigh)) return;
+    if (isUS()) {
+        // The US lists scale their band with the screen; her hair list reaches to 900.
+        const float high = item == MakeupItem::Hair ? 900.0f : kThumbBandHigh;
+        if (!(y > kThumbBandLow * DesignScaleY() && y < high * DesignScaleY())) return;
+    } else if (!(y > kThumbBandLow && y < kThumbBandHigh)) {
+        return;
+    }
     const ListFrame* frame = ListFrameFor(item);
     const ItemSpec* spec = FindItem(*m_girl, item);
     const int c = categoryOf(item);
@@ -628,9 +782,15 @@ void MakeupScene::applyItem(const ItemSpec& spec, int c, int k) {
         defaultHairSprite->setVisible(false);
         if (hairSprite) hairSprite->setVisible(true);
     }
-    ChoiceGlobal(spec.item) = k;
-    randomAppreciation();
-    sparcleSound();
+    if (isUS()) {
+        setSparcalSFX();
+        ChoiceGlobal(spec.item) = k;
+        play_object_sound();
+    } else {
+        ChoiceGlobal(spec.item) = k;
+        randomAppreciation();
+        sparcleSound();
+    }
     const std::array<eng::Sprite*, 2> sprites = spritesOf(spec.item);
     if (spec.atZero == AtZero::ResetEyes)
         for (eng::Sprite* s : sprites)

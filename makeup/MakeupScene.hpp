@@ -82,6 +82,19 @@ public:
     void randomAppreciation();
     void setApprSound(float dt);
     void sparcleSound();
+    // The US studio's voices: its praise and gate, its sparkle, its prompts and intros.
+    void play_object_sound();
+    void reset_object_sound(float dt);
+    void setSparcalSFX();
+    void setAudio(float dt);
+    void setVoiceOver(float dt);
+    // The US strip's lock running out.
+    void bottomScrollOn(float dt);
+    bool isUS() const { return m_girl->form == StudioForm::US; }
+
+    // ---- the share picture: which list was open, and putting it back
+    int checkWhichScroll();
+    void shareHideShow();
 
     // ---- scheduled callbacks
     void set_touch_on(float dt);
@@ -142,6 +155,9 @@ public:
 
     unsigned voiceId;
     bool apprSoundBusy;
+    bool objectSoundReady;
+    int voiceIndex;
+    bool categoryBarBusy;
     int sparkleCategory;
     bool phaseCompleteArmed;
     bool phaseDone;

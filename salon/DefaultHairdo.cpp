@@ -19,19 +19,17 @@ const char* StylePicture(int style) {
     }
 }
 
-// The window height times the factor, over the design height of the window's orientation:
-// the product and the quotient in double, rounded to float once at the end. The window is
-// read for each value, as every design conversion of the game reads it.
-float LengthScale(double factor) {
+}  // namespace
+
+// The window is read for each value, as every design conversion of the game reads it.
+float HairSalon::DefaultHairLength(double lengthFactor) {
     const eng::Director& director = eng::Director::instance();
-    const double q = static_cast<double>(director.windowSize().height) * factor;
+    const double q = static_cast<double>(director.windowSize().height) * lengthFactor;
     const float w = director.windowSize().width;
     const float h = director.windowSize().height;
     const double d = w > h ? 768.0 : 1024.0;
     return static_cast<float>(q / d);
 }
-
-}  // namespace
 
 void HairSalon::SetDefaultHait() {
     const DefaultHairTables tables = DefaultHairSelection(SelectedGirl);
@@ -42,7 +40,7 @@ void HairSalon::SetDefaultHait() {
         for (std::size_t k = 0; k < rows.size() && k < built; ++k) {
             eng::Sprite* strand = sprites[k];
             strand->setRotation(rows[k].rotation);
-            strand->setScaleY(LengthScale(rows[k].lengthFactor));
+            strand->setScaleY(DefaultHairLength(rows[k].lengthFactor));
             strandStyles[styleBase + k] = rows[k].style;
         }
     };

@@ -44,6 +44,9 @@ bool Audio::locate(std::string_view file) const {
 }
 
 void Audio::record(AudioCall::Kind kind, std::string_view file, bool loop, EffectId id, bool found) {
+    // Half at a time, so a game that plays for hours pays one move per kCallLimit / 2 calls.
+    if (m_calls.size() >= kCallLimit)
+        m_calls.erase(m_calls.begin(), m_calls.begin() + static_cast<std::ptrdiff_t>(kCallLimit / 2));
     m_calls.push_back({kind, std::string(file), loop, id, found, m_effectsVolume, m_musicVolume});
 }
 

@@ -1,8 +1,9 @@
 // The game's sound: short effects, any number at once, and one background music track.
 // Headless there is no mixer: the facade keeps the state a mixer would have (which effects
 // are playing or paused, the music, the two volumes) and records every call, in order, in a
-// log that tests and the host stand-in read and clear. The facade owns that state; files
-// are named, never held.
+// log that tests and the host stand-in read and clear. Nobody reads that log in the shipped
+// game, so it is bounded: past kCallLimit records the oldest half is forgotten. The facade
+// owns that state; files are named, never held.
 //
 // Effects: `playEffect` returns an id, counting from 1, that is never given out again (0 is
 // never an id). Headless a clip has no length, so a one-shot effect is over as soon as it
@@ -19,6 +20,7 @@
 // Engine-thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -93,7 +95,9 @@ public:
     // Moves playing music on by `seconds` (>= 0); the director calls this each step.
     void advance(double seconds);
 
-    // Every call so far, oldest first.
+    static constexpr std::size_t kCallLimit = 1024;
+    // The calls so far, oldest first: every one since the log was last taken or cleared, as
+    // long as there were no more than kCallLimit; else at least the latest kCallLimit / 2.
     const std::vector<AudioCall>& calls() const { return m_calls; }
     // Returns the calls so far and forgets them.
     std::vector<AudioCall> takeCalls();

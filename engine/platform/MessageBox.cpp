@@ -14,6 +14,8 @@ std::vector<MessageBoxRecord> g_shown;
 void showMessageBox(std::string_view text, std::string_view title) {
     {
         std::lock_guard lock(g_mutex);
+        if (g_shown.size() >= kMessageBoxRecordLimit)
+            g_shown.erase(g_shown.begin(), g_shown.begin() + static_cast<std::ptrdiff_t>(kMessageBoxRecordLimit / 2));
         g_shown.push_back({std::string(text), std::string(title)});
     }
     std::string line = "\"";

@@ -8,9 +8,12 @@
 #include <array>
 #include <cassert>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <limits>
+#include <type_traits>
 
 namespace eng {
 namespace {
@@ -271,12 +274,25 @@ void SettingsStore::set(std::string_view key, Value value) {
 }
 
 namespace {
+// A float read as an int goes toward zero; past int's range it gives the nearest end, and
+// NaN gives 0 (a file or a caller may hold either; the plain conversion would be undefined).
+int toInt(float f) {
+    if (std::isnan(f)) return 0;
+    constexpr float kTwoTo31 = 2147483648.0f;  // exact; every float below it fits
+    if (f >= kTwoTo31) return std::numeric_limits<int>::max();
+    if (f < -kTwoTo31) return std::numeric_limits<int>::min();
+    return static_cast<int>(f);
+}
+
 // bool, int and float read as each other; strings only as strings.
 template <class T>
 std::optional<T> numeric(const SettingsStore::Value& v) {
     if (const bool* b = std::get_if<bool>(&v)) return static_cast<T>(*b ? 1 : 0);
     if (const int* i = std::get_if<int>(&v)) return static_cast<T>(*i);
-    if (const float* f = std::get_if<float>(&v)) return static_cast<T>(*f);
+    if (const float* f = std::get_if<float>(&v)) {
+        if constexpr (std::is_same_v<T, int>) return toInt(*f);
+        return static_cast<T>(*f);
+    }
     return std::nullopt;
 }
 }  // namespace

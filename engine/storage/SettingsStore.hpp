@@ -12,8 +12,9 @@
 // loads empty. Either way with one log line, and the next flush replaces the damaged file.
 //
 // Reading a key with another type than it was stored with converts between bool, int and
-// float (non-zero is true); a string read as a number, or a number read as a string, gives
-// the default.
+// float (non-zero is true; a float read as an int goes toward zero, stops at the ends of
+// int's range, and NaN reads as 0); a string read as a number, or a number read as a string,
+// gives the default.
 //
 // Safe on any thread: the host's advertisement callbacks set and flush from their own
 // thread while the game reads on the engine thread. The flush observer is called after a

@@ -20,19 +20,4 @@ protected:
     Node* node = nullptr;  // owned by the scene
 };
 
-// A node that reports its destruction, to catch both leaks and early frees.
-class WatchedNode : public Node {
-public:
-    static WatchedNode* create(bool* destroyed) {
-        auto* n = new WatchedNode(destroyed);
-        n->autorelease();
-        return n;
-    }
-    ~WatchedNode() override { *m_destroyed = true; }
-
-private:
-    explicit WatchedNode(bool* destroyed) : m_destroyed(destroyed) {}
-    bool* m_destroyed;
-};
-
 }  // namespace eng::testing

@@ -11,6 +11,7 @@
 #include "action/ActionManager.hpp"
 #include "base/Ref.hpp"
 #include "director/Director.hpp"
+#include "support/CountedNode.hpp"
 
 namespace eng::testing {
 namespace {
@@ -88,15 +89,15 @@ TEST_F(SequenceTest, EndsOfManyShortActionsAddUpWithoutDrift) {
 }
 
 TEST_F(SequenceTest, CallbackThatRemovesItsNodeEndsTheSequenceSafely) {
-    bool destroyed = false;
-    Node* watched = WatchedNode::create(&destroyed);
+    int deaths = 0;
+    Node* watched = testing::CountedNode::create(&deaths);
     scene->addChild(watched);
     int after = 0;
     watched->runAction(Sequence::create(DelayTime::create(0.1f), CallFuncN::create([](Node* n) { n->removeFromParent(); }),
                                         CallFunc::create([&after] { ++after; }), MoveBy::create(1, {5, 5})));
     frames(6);
     // The node outlived its own callback's step, then went with the frame; nothing ran after.
-    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(deaths, 1);
     EXPECT_EQ(after, 0);
     frames(3);
     EXPECT_EQ(ActionManager::instance().size(), 0u);
@@ -147,13 +148,13 @@ TEST_F(SequenceTest, CallbackThatRunsANewActionOnItsNodeStartsItNextFrame) {
 }
 
 TEST_F(SequenceTest, CallbackThatReplacesTheSceneLeavesNothingDangling) {
-    bool destroyed = false;
-    Node* watched = WatchedNode::create(&destroyed);
+    int deaths = 0;
+    Node* watched = testing::CountedNode::create(&deaths);
     scene->addChild(watched);
     watched->runAction(Sequence::create(CallFunc::create([] { Director::instance().replaceScene(Scene::create()); }),
                                         MoveBy::create(1, {1, 1})));
     frames(2);
-    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(deaths, 1);
     EXPECT_EQ(ActionManager::instance().size(), 0u);
 }
 

@@ -1,6 +1,5 @@
 #include "AppFixture.hpp"
 
-#include "TestScratchDir.hpp"
 #include "app/Entry.hpp"
 #include "audio/Audio.hpp"
 #include "base/AutoreleasePool.hpp"
@@ -19,16 +18,16 @@
 namespace lumesca::testing {
 
 void AppFixture::SetUp() {
-    m_dir = TestScratchDir("lumesca_app_");
+    m_scratch.emplace("lumesca_app_");
+    m_dir = m_scratch->path();
     eng::setWritableDirectory(m_dir);
     eng::setAssetDirectory(m_dir);  // no assets: every sound plays silently
-    eng::setLogToStderr(false);
-    eng::setLogSink([this](const std::string& line) { m_log.push_back(line); });
+    m_log.emplace();
     eng::setLanguageCode("en");
     setDate("2026-01-01T00:00:00");
     eng::SettingsStore::instance().open(m_dir);
     resetProcess();
-    m_log.clear();  // a fresh store says it starts empty; tests look at their own lines only
+    m_log->clear();  // a fresh store says it starts empty; tests look at their own lines only
 }
 
 void AppFixture::TearDown() {
@@ -39,10 +38,8 @@ void AppFixture::TearDown() {
     eng::setLanguageCode("");
     eng::setWritableDirectory({});
     eng::setAssetDirectory("assets");
-    eng::setLogSink(nullptr);
-    eng::setLogToStderr(true);
-    std::error_code ignored;
-    std::filesystem::remove_all(m_dir, ignored);
+    m_log.reset();
+    m_scratch.reset();
 }
 
 void AppFixture::resetProcess() {

@@ -9,8 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "support/LogCapture.hpp"
+#include "support/ScratchDir.hpp"
 
 namespace lumesca::testing {
 
@@ -30,13 +34,14 @@ protected:
     void frames(int n);
 
     const std::filesystem::path& dataDir() const { return m_dir; }
-    const std::vector<std::string>& logLines() const { return m_log; }
+    const std::vector<std::string>& logLines() const { return m_log->recorded(); }
 
 private:
     void resetProcess();
 
+    std::optional<eng::testing::ScratchDir> m_scratch;
     std::filesystem::path m_dir;
-    std::vector<std::string> m_log;
+    std::optional<eng::testing::LogCapture> m_log;
 };
 
 }  // namespace lumesca::testing

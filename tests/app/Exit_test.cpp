@@ -9,7 +9,7 @@
 #include "base/Log.hpp"
 #include "director/Director.hpp"
 #include "platform/FileSystem.hpp"
-#include "support/TempDir.hpp"
+#include "support/ScratchDir.hpp"
 
 namespace lumesca::testing {
 namespace {
@@ -36,7 +36,7 @@ void startOneFrameAndExit(const std::filesystem::path& dir) {
 
 TEST(Exit, ANormalExitAfterOneFrameTearsNothingDownUnderTheRunningScene) {
     GTEST_FLAG_SET(death_test_style, "fast");
-    const eng::testing::TempDir dir;
+    const eng::testing::ScratchDir dir;
     EXPECT_EXIT(startOneFrameAndExit(dir.path()), ::testing::ExitedWithCode(0), "");
 }
 

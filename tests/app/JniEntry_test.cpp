@@ -14,6 +14,7 @@
 #include "director/Director.hpp"
 #include "scene/Layer.hpp"
 #include "scene/Scene.hpp"
+#include "support/TouchRecorder.hpp"
 
 extern "C" JNIEXPORT void JNICALL LUMESCA_JNI_RENDERER(nativeTouchesBegin)(JNIEnv*, jobject, jintArray, jfloatArray,
                                                                              jfloatArray);
@@ -76,33 +77,19 @@ JNINativeInterface_ makeFunctions() {
     return f;
 }
 
-class TouchRecorder : public eng::Layer {
-public:
-    static TouchRecorder* create() {
-        auto* layer = new TouchRecorder();
-        layer->autorelease();
-        return layer;
-    }
-    void touchesBegan(const eng::TouchSet& touches) override {
-        for (const eng::Touch* t : touches) heard.push_back({t->id(), t->locationInView()});
-    }
-    std::vector<eng::TouchPoint> heard;
-};
-
 class JniEntryTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
         launch();
-        m_recorder = TouchRecorder::create();
-        m_recorder->setTouchEnabled(true);
+        m_recorder = eng::testing::TouchRecorder::create();
         eng::Director::instance().runningScene()->addChild(m_recorder);
         g_java = FakeJava{};
         m_functions = makeFunctions();
         m_env.functions = &m_functions;
     }
 
-    TouchRecorder* m_recorder = nullptr;
+    eng::testing::TouchRecorder* m_recorder = nullptr;
     JNINativeInterface_ m_functions{};
     JNIEnv m_env{};
 };
@@ -138,9 +125,7 @@ TEST_F(JniEntryTest, TouchArraysAreReleasedAndNoExceptionIsLeftOrIgnored) {
         EXPECT_FALSE(g_java.pending);
         EXPECT_TRUE(g_java.pinned.empty());
         for (const jint mode : g_java.releaseModes) EXPECT_EQ(mode, JNI_ABORT);  // read only: nothing copied back
-        std::vector<int> ids;
-        for (const eng::TouchPoint& p : m_recorder->heard) ids.push_back(p.id);
-        EXPECT_EQ(ids, c.heardIds);
+        EXPECT_EQ(m_recorder->ids(eng::TouchPhase::Began), c.heardIds);
         if (!m_recorder->heard.empty()) {
             EXPECT_EQ(m_recorder->heard.front().view, eng::Vec2(100, 200));
         }

@@ -17,6 +17,7 @@
 #include "scene/Layer.hpp"
 #include "scene/Scene.hpp"
 #include "storage/SettingsStore.hpp"
+#include "support/TouchRecorder.hpp"
 
 namespace lumesca::testing {
 namespace {
@@ -144,39 +145,20 @@ TEST_F(LifecycleTest, RenderFrameStepsOneIntervalAndTheCalendarMovesWithTheFrame
     EXPECT_EQ(eng::Clock::time(), start + 1);
 }
 
-class RecordingLayer : public eng::Layer {
-public:
-    static RecordingLayer* create() {
-        auto* layer = new RecordingLayer();
-        layer->autorelease();
-        return layer;
-    }
-    void touchesBegan(const eng::TouchSet& touches) override {
-        for (const eng::Touch* t : touches) began.push_back(t->id());
-        if (!touches.empty()) firstView = touches.front()->locationInView();
-    }
-    void backKeyPressed() override { ++backKeys; }
-
-    std::vector<int> began;
-    eng::Vec2 firstView;
-    int backKeys = 0;
-};
-
 TEST_F(LifecycleTest, TouchesAndTheBackKeyReachTheSceneOnTheNextFrame) {
     eng::Director& director = eng::Director::instance();
     eng::Scene* title = director.runningScene();
-    RecordingLayer* layer = RecordingLayer::create();
-    layer->setTouchEnabled(true);
+    eng::testing::TouchRecorder* layer = eng::testing::TouchRecorder::create();
     layer->setBackKeyEnabled(true);
     title->addChild(layer);
 
     entry::touches(eng::TouchPhase::Began, {{7, {100, 200}}, {3, {10, 20}}});
     entry::backKey();
-    EXPECT_TRUE(layer->began.empty());
+    EXPECT_TRUE(layer->heard.empty());
     EXPECT_EQ(layer->backKeys, 0);
     frames(1);
-    EXPECT_EQ(layer->began, (std::vector<int>{7, 3}));
-    EXPECT_EQ(layer->firstView, eng::Vec2(100, 200));
+    EXPECT_EQ(layer->ids(eng::TouchPhase::Began), (std::vector<int>{7, 3}));
+    EXPECT_EQ(layer->heard.front().view, eng::Vec2(100, 200));
     EXPECT_EQ(layer->backKeys, 1);
     // The title takes the back key, asks the host for its main instance and stays.
     EXPECT_EQ(director.runningScene(), title);

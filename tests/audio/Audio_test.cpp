@@ -6,7 +6,7 @@
 #include "audio/Audio.hpp"
 #include "platform/FileSystem.hpp"
 #include "support/LogCapture.hpp"
-#include "support/TempDir.hpp"
+#include "support/ScratchDir.hpp"
 
 namespace eng {
 namespace {
@@ -22,7 +22,7 @@ protected:
     }
     void TearDown() override { setAssetDirectory("assets"); }
 
-    testing::TempDir m_dir;
+    testing::ScratchDir m_dir;
     testing::LogCapture m_log;
     Audio m_audio;
 };
@@ -150,6 +150,19 @@ TEST(AudioStop, StoppingIdZeroAnUnknownIdOrAnEndedEffectLeavesTheOthersPlaying) 
     const EffectId next = audio.playEffect("click.mp3");
     EXPECT_GT(next, once);
     EXPECT_NE(next, 0u);
+}
+
+// The shipped game never reads the call log: hours of play must not make it grow.
+TEST_F(AudioTest, TheCallLogKeepsTheLatestCallsAndStaysBounded) {
+    constexpr unsigned kPlays = 10 * Audio::kCallLimit;
+    for (unsigned i = 0; i < kPlays; ++i) {
+        m_audio.playEffect("Sparkle.mp3");
+        ASSERT_LE(m_audio.calls().size(), Audio::kCallLimit);
+    }
+    const std::vector<AudioCall>& kept = m_audio.calls();
+    ASSERT_GE(kept.size(), Audio::kCallLimit / 2);
+    // The latest ones, in order, with nothing missing between them.
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].id, kPlays - kept.size() + 1 + i);
 }
 
 }  // namespace

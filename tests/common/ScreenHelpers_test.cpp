@@ -15,6 +15,7 @@
 #include "render/Sprite.hpp"
 #include "scene/Layer.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/TouchRecorder.hpp"
 
 namespace lumesca {
 namespace {
@@ -133,44 +134,32 @@ TEST_F(ScreenHelpersTest, TallScreenUsesTheTallBackgroundSqueezesTheLayerAndShif
     EXPECT_EQ(background->position(), eng::Vec2(384, 472));
 }
 
-class TouchLayer : public eng::Layer {
-public:
-    static TouchLayer* create() {
-        auto* layer = new TouchLayer();
-        layer->autorelease();
-        return layer;
-    }
-    void touchesBegan(const eng::TouchSet& t) override { RefreshTouchPoint(touchPoint, *this, t); }
-    void touchesMoved(const eng::TouchSet& t) override { RefreshTouchPoint(touchPoint, *this, t); }
-    void touchesEnded(const eng::TouchSet& t) override { RefreshTouchPoint(touchPoint, *this, t); }
-    eng::Vec2 touchPoint;
-};
-
 // A tall front screen: 640x1136 pixels stretched onto 768x1024, the layer squeezed to 0.8
 // and raised by 35 units. The point must go view -> drawing -> the layer's own space.
 TEST_F(ScreenHelpersTest, TouchPointIsTheFirstTouchInTheLayersOwnSpace) {
     eng::View::shared().setFrameSize({640, 1136});
     eng::Scene* scene = runScene();
-    TouchLayer* layer = TouchLayer::create();
+    eng::testing::TouchRecorder* layer = eng::testing::TouchRecorder::create();
     layer->setScaleY(0.8f);
     layer->setPosition(0, 35);
-    layer->setTouchEnabled(true);
+    eng::Vec2 touchPoint;
+    layer->onTouches = [&](eng::TouchPhase, const eng::TouchSet& t) { RefreshTouchPoint(touchPoint, *layer, t); };
     scene->addChild(layer);
 
     eng::Director::instance().queueTouches(eng::TouchPhase::Began, {{4, {320, 568}}, {9, {0, 0}}});
     frames(1);
     // Design (384, 512); the layer pivots about its centre (384, 512): y = 512 - 35 / 0.8.
-    EXPECT_FLOAT_EQ(layer->touchPoint.x, 384);
-    EXPECT_FLOAT_EQ(layer->touchPoint.y, 468.25f);
+    EXPECT_FLOAT_EQ(touchPoint.x, 384);
+    EXPECT_FLOAT_EQ(touchPoint.y, 468.25f);
 
     eng::Director::instance().queueTouches(eng::TouchPhase::Moved, {{4, {0, 1136}}});
     frames(1);
-    EXPECT_FLOAT_EQ(layer->touchPoint.x, 0);
-    EXPECT_FLOAT_EQ(layer->touchPoint.y, 512 - (35 + 512) / 0.8f);
+    EXPECT_FLOAT_EQ(touchPoint.x, 0);
+    EXPECT_FLOAT_EQ(touchPoint.y, 512 - (35 + 512) / 0.8f);
 
     eng::Director::instance().queueTouches(eng::TouchPhase::Ended, {{9, {640, 0}}, {4, {0, 1136}}});
     frames(1);
-    EXPECT_FLOAT_EQ(layer->touchPoint.x, 768);  // the set's first touch is now id 9
+    EXPECT_FLOAT_EQ(touchPoint.x, 768);  // the set's first touch is now id 9
 }
 
 }  // namespace

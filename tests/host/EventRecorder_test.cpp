@@ -19,7 +19,7 @@
 #include "scene/Scene.hpp"
 #include "storage/SettingsStore.hpp"
 #include "support/EngineFixture.hpp"
-#include "support/TempDir.hpp"
+#include "support/ScratchDir.hpp"
 
 namespace lumesca::standin {
 namespace {
@@ -41,7 +41,7 @@ protected:
         EngineFixture::TearDown();
     }
 
-    eng::testing::TempDir m_temp;
+    eng::testing::ScratchDir m_temp;
     const std::filesystem::path m_dir = m_temp.path();
     EventRecorder m_recorder;
 };

@@ -1,22 +1,28 @@
 #include "MakeupFixture.hpp"
 
+#include <algorithm>
 #include <set>
 
 #include "audio/Audio.hpp"
 #include "makeup/MakeupScenes.hpp"
 #include "platform/Format.hpp"
 #include "render/Sprite.hpp"
+#include "render/Image.hpp"
 #include "render/Texture.hpp"
+#include "render/TextureCache.hpp"
 #include "ui/MenuItemImage.hpp"
 
 namespace lumesca::testing {
 
 void MakeupFixture::SetUp() {
     WidgetFixture::SetUp();
-    for (int id : kBuiltGirls) writeGirlPictures(*MakeupContentFor(id));
+    m_written.clear();
 }
 
 void MakeupFixture::writeGirlPictures(const GirlContent& girl) {
+    const int id = static_cast<int>(girl.girl);
+    if (std::find(m_written.begin(), m_written.end(), id) != m_written.end()) return;
+    m_written.push_back(id);
     std::set<std::string> names = {girl.background, girl.tallBackground, "Dubai_Girl_panel.png", "INDpanel.png"};
     for (const SpriteSpec& s : girl.sprites) names.insert(s.picture);
     for (const IconSpec& i : girl.icons) names.insert(i.picture);
@@ -27,10 +33,14 @@ void MakeupFixture::writeGirlPictures(const GirlContent& girl) {
     }
     for (const ListSpec& l : girl.lists)
         for (int k = 0; k < l.count; ++k) names.insert(eng::format(l.thumbFormat, l.firstFile + k));
-    for (const std::string& name : names) writePicture(name, kPictureSide, kPictureSide, {200, 120, 90, 255});
+    // Straight into the texture cache, where every sprite looks first: hundreds of files per
+    // test would make the suite wait on the disk.
+    const eng::Image square(kPictureSide, kPictureSide, {200, 120, 90, 255});
+    for (const std::string& name : names) eng::TextureCache::instance().addTexture(name, square);
 }
 
 MakeupScene* MakeupFixture::open(int girlId) {
+    if (const GirlContent* girl = MakeupContentFor(girlId)) writeGirlPictures(*girl);
     eng::Scene* scene = nullptr;
     switch (girlId) {
         case 1: scene = indian_girl_makeup::scene(); break;

@@ -1,8 +1,8 @@
 // MakeupFixture: the widget fixture (a clean engine at 768x1024 stepped in frames of 1/60 s,
 // the globals at their load values, sound and the Java side recorded, asset and data folders
 // of the test's own) with every picture a makeup girl names written as a small plain square,
-// so sprites and thumbnails have real boxes. It opens a girl's scene as the level choice does
-// and looks at what runs.
+// so sprites and thumbnails have real boxes (written when a test first opens that girl). It
+// opens a girl's scene as the level choice does and looks at what runs.
 #pragma once
 
 #include <string>
@@ -22,7 +22,7 @@ class MakeupFixture : public WidgetFixture {
 protected:
     void SetUp() override;
 
-    // Writes a fixture picture for every file `girl` may show, thumbnails included.
+    // Caches a fixture picture for every file `girl` may show, thumbnails included (once per test).
     void writeGirlPictures(const GirlContent& girl);
     // Builds the makeup scene of girl `girlId` through its class's scene() and runs it;
     // returns its layer (null when it could not be built).
@@ -33,9 +33,13 @@ protected:
     static std::string pictureOf(const eng::Node* node);
     // The play effects recorded since the last clear, by file name.
     static std::vector<std::string> effectsPlayed();
+
+private:
+    std::vector<int> m_written;
 };
 
-// The three girls built so far, for tables of cases.
+// Girls for tables of cases: all six, and the first three, whose scenes share the most.
+inline constexpr int kAllGirls[] = {1, 2, 3, 4, 5, 6};
 inline constexpr int kBuiltGirls[] = {1, 2, 3};
 
 }  // namespace lumesca::testing

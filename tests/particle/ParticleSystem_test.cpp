@@ -16,7 +16,7 @@
 #include "render/TextureCache.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/PngFixtures.hpp"
-#include "support/TempDir.hpp"
+#include "support/ScratchDir.hpp"
 #include "support/Watchdog.hpp"
 
 namespace eng {
@@ -57,7 +57,7 @@ protected:
         return s;
     }
 
-    testing::TempDir m_dir;
+    testing::ScratchDir m_dir;
     std::filesystem::path m_previousAssets;
     Scene* m_scene = nullptr;
 };

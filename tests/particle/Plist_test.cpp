@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "ParticleFixtures.hpp"
-#include "support/TempDir.hpp"
+#include "support/ScratchDir.hpp"
 
 namespace eng {
 namespace {
@@ -105,7 +105,7 @@ TEST(Plist, RejectsWhatIsNotAPropertyList) {
 }
 
 TEST(Plist, NeverReadsExternalEntities) {
-    const testing::TempDir dir;
+    const testing::ScratchDir dir;
     const auto secret = dir.path() / "plist_secret.txt";
     { std::ofstream(secret) << "TOPSECRET"; }
     const std::string xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE plist [<!ENTITY leak SYSTEM \"file://" +

@@ -8,7 +8,7 @@
 
 #include "platform/FileSystem.hpp"
 #include "support/LogCapture.hpp"
-#include "support/TempDir.hpp"
+#include "support/ScratchDir.hpp"
 
 namespace eng {
 namespace {
@@ -23,7 +23,7 @@ protected:
         setAssetDirectory("assets");
         setWritableDirectory({});
     }
-    testing::TempDir m_dir;
+    testing::ScratchDir m_dir;
     testing::LogCapture m_log;
 };
 

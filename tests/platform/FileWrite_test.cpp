@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/FileRead.hpp"
-#include "support/TempDir.hpp"
+#include "support/ScratchDir.hpp"
 
 namespace eng {
 namespace {
@@ -25,8 +25,8 @@ std::vector<std::string> namesIn(const fs::path& dir) {
 class FileWriteTest : public ::testing::Test {
 protected:
     fs::path target() const { return m_dir.path() / "settings.store"; }
-    testing::TempDir m_dir;
-    testing::TempDir m_elsewhere;  // outside the folder written to
+    testing::ScratchDir m_dir;
+    testing::ScratchDir m_elsewhere;  // outside the folder written to
 };
 
 TEST_F(FileWriteTest, ReplacesTheFileWholeAndLeavesNothingElseBeside) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -27,6 +28,20 @@ TEST(MessageBox, BoxesFromManyThreadsAreAllKeptAndLogged) {
     ASSERT_EQ(taken.size(), 201u);
     EXPECT_EQ(taken.back(), (MessageBoxRecord{"AdColony Video Compelte", "Title"}));
     EXPECT_TRUE(shownMessageBoxes().empty());
+}
+
+// The shipped game never reads the boxes back: a host that raises them for hours must not
+// make the list grow.
+TEST(MessageBox, TheListKeepsTheLatestBoxesAndStaysBounded) {
+    testing::LogCapture log;
+    clearShownMessageBoxes();
+    constexpr std::size_t kShown = 10 * kMessageBoxRecordLimit;
+    for (std::size_t i = 0; i < kShown; ++i) showMessageBox(std::to_string(i), "AdColony ad Available");
+    const auto kept = takeShownMessageBoxes();
+    ASSERT_LE(kept.size(), kMessageBoxRecordLimit);
+    ASSERT_GE(kept.size(), kMessageBoxRecordLimit / 2);
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].text, std::to_string(kShown - kept.size() + i));
+    EXPECT_EQ(log.count("messagebox: "), static_cast<int>(kShown));  // each still logged
 }
 
 }  // namespace

@@ -260,7 +260,8 @@ TEST_F(ImageTest, APictureOverTheTotalPixelCapIsRefusedFromItsHeader) {
 }
 
 TEST_F(ImageTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
-    const std::filesystem::path dir = testing::scratchDir();
+    const testing::ScratchDir scratch;
+    const std::filesystem::path& dir = scratch.path();
     const std::string path = (dir / "frame.png").string();
     ASSERT_TRUE(Image(8, 8, {9, 9, 9, 255}).savePng(path));
     const Image second = patterned(20, 10);
@@ -274,7 +275,8 @@ TEST_F(ImageTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
 }
 
 TEST_F(ImageTest, SaveNeverWritesThroughALinkPlantedBesideTheFile) {
-    const std::filesystem::path dir = testing::scratchDir();
+    const testing::ScratchDir scratch;
+    const std::filesystem::path& dir = scratch.path();
     const std::filesystem::path elsewhere = dir / "elsewhere";
     std::filesystem::create_directories(elsewhere);
     const std::filesystem::path victim = elsewhere / "victim.png";
@@ -290,7 +292,8 @@ TEST_F(ImageTest, SaveNeverWritesThroughALinkPlantedBesideTheFile) {
 }
 
 TEST_F(ImageTest, SaveIntoAMissingFolderFailsWithOneLogLine) {
-    const std::filesystem::path path = testing::scratchDir() / "no such folder" / "frame.png";
+    const testing::ScratchDir scratch;
+    const std::filesystem::path path = scratch.path() / "no such folder" / "frame.png";
     EXPECT_FALSE(Image(4, 4).savePng(path.string()));
     EXPECT_FALSE(std::filesystem::exists(path));
     ASSERT_EQ(logLines().size(), 1u);
@@ -298,7 +301,8 @@ TEST_F(ImageTest, SaveIntoAMissingFolderFailsWithOneLogLine) {
 }
 
 TEST_F(ImageTest, LoadOfAMissingFileOrAFolderGivesNothing) {
-    const std::filesystem::path dir = testing::scratchDir();
+    const testing::ScratchDir scratch;
+    const std::filesystem::path& dir = scratch.path();
     EXPECT_FALSE(Image::loadPng((dir / "absent.png").string()));
     std::filesystem::create_directories(dir / "folder.png");
     EXPECT_FALSE(Image::loadPng((dir / "folder.png").string()));

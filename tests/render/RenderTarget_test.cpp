@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         m_previousWritable = writableDirectory();
-        setWritableDirectory(testing::scratchDir());
+        setWritableDirectory(m_scratch.path());
         TextureCache::instance().addTexture("red_4x2.png", Image(4, 2, kRed));
     }
     void TearDown() override {
@@ -33,6 +33,7 @@ protected:
         EngineFixture::TearDown();
     }
     std::filesystem::path m_previousWritable;
+    testing::ScratchDir m_scratch;
 };
 
 TEST_F(RenderTargetTest, ASubtreeIsCapturedWithItsOwnTransformOnTransparency) {

@@ -8,6 +8,7 @@
 #include "base/AutoreleasePool.hpp"
 #include "director/Director.hpp"
 #include "scene/Layer.hpp"
+#include "support/CountedNode.hpp"
 #include "support/EngineFixture.hpp"
 
 namespace eng {
@@ -17,20 +18,7 @@ using testing::EngineFixture;
 
 class NodeTest : public EngineFixture {};
 
-// A node that counts its own destruction, so lifetime rules can be checked from outside.
-class Probe : public Node {
-public:
-    static Probe* create(int* deaths) {
-        auto* p = new Probe(deaths);
-        p->autorelease();
-        return p;
-    }
-    explicit Probe(int* deaths) : m_deaths(deaths) {}
-    ~Probe() override { ++*m_deaths; }
-
-private:
-    int* m_deaths;
-};
+using testing::CountedNode;
 
 std::vector<int> tagsOf(const Node* n) {
     std::vector<int> tags;
@@ -61,8 +49,8 @@ TEST_F(NodeTest, DefaultTagIsInvalidNotZero) {
 
 TEST_F(NodeTest, UnrunSceneIsFreedWhenThePoolDrains) {
     int deaths = 0;
-    Node* root = Probe::create(&deaths);
-    root->addChild(Probe::create(&deaths));
+    Node* root = CountedNode::create(&deaths);
+    root->addChild(CountedNode::create(&deaths));
     AutoreleasePool::instance().drain();
     EXPECT_EQ(deaths, 2);
 }
@@ -71,8 +59,8 @@ TEST_F(NodeTest, RemovingAChildReleasesItsSubtree) {
     int deaths = 0;
     Node* root = Node::create();
     root->retain();
-    Node* child = Probe::create(&deaths);
-    child->addChild(Probe::create(&deaths));
+    Node* child = CountedNode::create(&deaths);
+    child->addChild(CountedNode::create(&deaths));
     root->addChild(child);
     AutoreleasePool::instance().drain();
     EXPECT_EQ(deaths, 0);

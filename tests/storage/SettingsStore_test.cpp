@@ -3,13 +3,14 @@
 #include <atomic>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <thread>
 #include <vector>
 
 #include "platform/FileSystem.hpp"
 #include "storage/SettingsStore.hpp"
 #include "support/LogCapture.hpp"
-#include "support/TempDir.hpp"
+#include "support/ScratchDir.hpp"
 
 namespace eng {
 namespace {
@@ -44,7 +45,7 @@ protected:
         ASSERT_TRUE(m_store.flush());
     }
 
-    testing::TempDir m_dir;
+    testing::ScratchDir m_dir;
     testing::LogCapture m_log;
     SettingsStore m_store;
 };
@@ -83,7 +84,7 @@ TEST_F(SettingsStoreTest, OnlyFlushedValuesSurviveARelaunch) {
 // A link planted where the flush's temporary file used to be called leads nowhere: the flush
 // writes a file of its own and the link's destination keeps its bytes.
 TEST_F(SettingsStoreTest, AFlushNeverWritesThroughALinkPlantedBesideTheFile) {
-    testing::TempDir elsewhere;
+    testing::ScratchDir elsewhere;
     const std::filesystem::path victim = elsewhere.path() / "victim";
     std::ofstream(victim) << "precious";
     std::filesystem::create_symlink(victim, file().string() + ".tmp");
@@ -212,6 +213,39 @@ TEST_F(SettingsStoreTest, WhenThePreviousCopyIsDamagedTooTheStoreStartsEmptyWith
     EXPECT_EQ(m_log.count("and so is the previous copy"), 1);
 }
 
+// Any float a file or a caller can hold reads as an int without undefined behaviour (the
+// sanitizer build checks the conversion).
+TEST_F(SettingsStoreTest, AFloatReadAsAnIntStopsAtTheEndsOfTheRangeAndNaNIsZero) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        float stored;
+        int read;
+    };
+    const std::vector<Case> cases = {
+        {3.9f, 3},
+        {-3.9f, -3},
+        {2147483520.0f, 2147483520},  // the largest float below 2^31
+        {2147483648.0f, kMax},
+        {-2147483648.0f, kMin},
+        {-2147483904.0f, kMin},
+        {1e30f, kMax},
+        {-1e30f, kMin},
+        {std::numeric_limits<float>::infinity(), kMax},
+        {-std::numeric_limits<float>::infinity(), kMin},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) {
+        m_store.setFloat("volume", c.stored);
+        EXPECT_EQ(m_store.getInt("volume", 7), c.read) << c.stored;
+    }
+    // The same from a file: the store writes NaN and reads it back.
+    m_store.setFloat("volume", std::numeric_limits<float>::quiet_NaN());
+    ASSERT_TRUE(m_store.flush());
+    m_store.open(m_dir.path());
+    EXPECT_EQ(m_store.getInt("volume", 7), 0);
+}
+
 TEST_F(SettingsStoreTest, ConcurrentSetsAndFlushesLoseNothing) {
     constexpr int kThreads = 6, kKeys = 40;
     std::vector<std::thread> threads;
@@ -255,7 +289,7 @@ TEST_F(SettingsStoreTest, FlushObserverHearsEveryFlushAndMayReadTheStore) {
 }
 
 TEST(SettingsStoreInstance, ResetThenUseLoadsFromTheWritableFolder) {
-    testing::TempDir dir;
+    testing::ScratchDir dir;
     testing::LogCapture log;
     setWritableDirectory(dir.path());
     SettingsStore& store = SettingsStore::instance();

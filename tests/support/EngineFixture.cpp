@@ -17,15 +17,13 @@ void EngineFixture::SetUp() {
     View::shared().setFrameSize({768, 1024});
     View::shared().setDesignResolution({768, 1024}, ResolutionPolicy::ExactFit);
     Director::instance().setView(&View::shared());
-    setLogToStderr(false);
-    setLogSink([this](const std::string& line) { m_log.push_back(line); });
+    m_log.emplace();
 }
 
 void EngineFixture::TearDown() {
     Director::instance().reset();
     AutoreleasePool::instance().drain();
-    setLogSink(nullptr);
-    setLogToStderr(true);
+    m_log.reset();
 }
 
 void EngineFixture::frames(int n) {
@@ -38,13 +36,6 @@ Scene* EngineFixture::runScene() {
     Scene* s = Scene::create();
     Director::instance().runWithScene(s);
     return s;
-}
-
-int EngineFixture::countLog(const std::string& needle) const {
-    int n = 0;
-    for (const auto& l : m_log)
-        if (l.find(needle) != std::string::npos) ++n;
-    return n;
 }
 
 }  // namespace eng::testing

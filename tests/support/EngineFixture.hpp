@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Time.hpp"
 #include "scene/Scene.hpp"
+#include "support/LogCapture.hpp"
 
 namespace eng::testing {
 
@@ -27,12 +29,12 @@ protected:
     // A new scene, already running (runWithScene).
     Scene* runScene();
     // The log lines recorded since SetUp (or since clearLog).
-    const std::vector<std::string>& logLines() const { return m_log; }
-    void clearLog() { m_log.clear(); }
-    int countLog(const std::string& needle) const;
+    const std::vector<std::string>& logLines() const { return m_log->recorded(); }
+    void clearLog() { m_log->clear(); }
+    int countLog(const std::string& needle) const { return m_log->count(needle); }
 
 private:
-    std::vector<std::string> m_log;
+    std::optional<LogCapture> m_log;
 };
 
 }  // namespace eng::testing

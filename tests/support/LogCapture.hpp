@@ -1,5 +1,6 @@
 // LogCapture: captures the engine's log lines for the life of the object and keeps them off
-// standard error. Thread-safe, since the settings store logs from any thread.
+// standard error; the engine and game fixtures each hold one. Thread-safe, since the settings
+// store logs from any thread.
 #pragma once
 
 #include <algorithm>
@@ -31,6 +32,9 @@ public:
         std::lock_guard lock(m_mutex);
         return m_lines;
     }
+    // The lines themselves, not a copy: for the test's own thread once nothing else logs
+    // (the fixtures hand this out, so that begin() and end() of two calls match).
+    const std::vector<std::string>& recorded() const { return m_lines; }
     int count(const std::string& needle) const {
         std::lock_guard lock(m_mutex);
         return static_cast<int>(std::count_if(m_lines.begin(), m_lines.end(), [&](const std::string& l) {

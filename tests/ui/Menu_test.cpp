@@ -12,6 +12,7 @@
 #include "render/Renderer.hpp"
 #include "render/TextureCache.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/TouchRecorder.hpp"
 #include "Fingers.hpp"
 
 namespace eng {
@@ -19,27 +20,12 @@ namespace {
 
 using testing::kBegan, testing::kEnded, testing::kMoved, testing::sendTouch;
 
-// Multi-touch, behind everything: records the fingers that nobody swallowed.
-class Backdrop : public Layer {
-public:
-    static Backdrop* create() {
-        auto* b = new Backdrop();
-        b->autorelease();
-        b->setTouchEnabled(true);
-        return b;
-    }
-    void touchesBegan(const TouchSet& s) override {
-        for (Touch* t : s) began.push_back(t->id());
-    }
-    std::vector<int> began;
-};
-
 class MenuTest : public testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         scene = runScene();
-        backdrop = Backdrop::create();
+        backdrop = testing::TouchRecorder::create();  // behind everything: what nobody swallowed
         scene->addChild(backdrop);
         holder = Layer::create();
         scene->addChild(holder);
@@ -56,7 +42,7 @@ protected:
     }
 
     Scene* scene = nullptr;
-    Backdrop* backdrop = nullptr;
+    testing::TouchRecorder* backdrop = nullptr;
     Layer* holder = nullptr;
     Menu* menu = nullptr;
     MenuItem* a = nullptr;
@@ -70,7 +56,7 @@ TEST_F(MenuTest, FollowsOneFingerAndRefusesASecond) {
     EXPECT_EQ(menu->selectedItem(), a);
     sendTouch(kBegan, 2, {400, 300});
     EXPECT_FALSE(b->isSelected());
-    EXPECT_EQ(backdrop->began, std::vector<int>{2});  // finger 1 was swallowed, finger 2 refused
+    EXPECT_EQ(backdrop->ids(TouchPhase::Began), std::vector<int>{2});  // finger 1 was swallowed, finger 2 refused
     sendTouch(kEnded, 2, {400, 300});
     EXPECT_TRUE(fired.empty());
     sendTouch(kEnded, 1, {200, 300});
@@ -119,7 +105,7 @@ TEST_P(MenuBeganTest, ClaimsOnlyAVisibleEnabledItemUnderTheFinger) {
     sendTouch(kBegan, 1, c.at);
     EXPECT_EQ(menu->isTracking(), c.claims);
     EXPECT_EQ(a->isSelected(), c.claims);
-    EXPECT_EQ(backdrop->began.empty(), c.claims);
+    EXPECT_EQ(backdrop->ids(TouchPhase::Began).empty(), c.claims);
     sendTouch(kEnded, 1, c.at);
     EXPECT_EQ(fired.size(), c.claims ? 1u : 0u);
 }

@@ -64,7 +64,7 @@ TEST_F(MenuPanelTest, ReleaseTwelveUnitsOnTheWayTheFingerLastWentIsASwipe) {
         touch(TouchPhase::Ended, 1, {300 + c.release, 300});
         EXPECT_EQ(fired, c.fires ? 1 : 0);
         EXPECT_FLOAT_EQ(menu->releaseX, 300 + c.release);
-        EXPECT_EQ(strip->began, 1);  // the strip saw the touch all the same
+        EXPECT_EQ(strip->count(eng::TouchPhase::Began), 1);  // the strip saw the touch all the same
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(MenuPanelTest, OrdinaryMenuOverItTakesTheTouchFirst) {
     tap(1, {300, 300});
     EXPECT_EQ(ordinary, 1);
     EXPECT_EQ(fired, 0);
-    EXPECT_EQ(strip->began, 0);
+    EXPECT_EQ(strip->count(eng::TouchPhase::Began), 0);
 }
 
 }  // namespace

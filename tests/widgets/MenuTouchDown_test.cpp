@@ -65,7 +65,7 @@ TEST_F(MenuTouchDownTest, DragOfTheListThatComesBackOverTheThumbnailStillTaps) {
     build({300, 300}, {100, 100});
     gesture(1, {{300, 300}, {300, 420}, {300, 200}, {305, 306}});
     EXPECT_EQ(fired, 1);
-    EXPECT_EQ(recorder->moved, 3);  // the list saw the whole drag
+    EXPECT_EQ(recorder->count(eng::TouchPhase::Moved), 3);  // the list saw the whole drag
 }
 
 TEST_F(MenuTouchDownTest, FingerThatLeftTheThumbnailFiresNothingEvenWithinTenUnits) {
@@ -79,7 +79,7 @@ TEST_F(MenuTouchDownTest, ThumbnailInAHiddenListNeverClaimsButTheListStillHearsT
     list->setVisible(false);
     gesture(1, {{300, 300}, {300, 300}});
     EXPECT_EQ(fired, 0);
-    EXPECT_EQ(recorder->began, 1);
+    EXPECT_EQ(recorder->count(eng::TouchPhase::Began), 1);
     EXPECT_EQ(menu->tapStart, Vec2(300, 300));
 }
 
@@ -87,8 +87,8 @@ TEST_F(MenuTouchDownTest, ClaimedTouchIsNotSwallowed) {
     build({300, 300}, {100, 100});
     tap(1, {300, 300});
     EXPECT_EQ(fired, 1);
-    EXPECT_EQ(recorder->began, 1);
-    EXPECT_EQ(recorder->ended, 1);
+    EXPECT_EQ(recorder->count(eng::TouchPhase::Began), 1);
+    EXPECT_EQ(recorder->count(eng::TouchPhase::Ended), 1);
 }
 
 TEST_F(MenuTouchDownTest, SecondFingerIsRefusedButMovesTapStart) {

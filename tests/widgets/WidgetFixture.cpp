@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "TestScratchDir.hpp"
 #include "app/GameScreens.hpp"
 #include "audio/Audio.hpp"
 #include "common/Globals.hpp"
@@ -17,9 +16,8 @@ namespace lumesca::testing {
 
 void WidgetFixture::SetUp() {
     EngineFixture::SetUp();
-    m_root = TestScratchDir("lumesca_widgets_");
-    m_assets = m_root / "assets";
-    m_data = m_root / "data";
+    m_assets = m_root.path() / "assets";
+    m_data = m_root.path() / "data";
     std::filesystem::create_directories(m_assets);
     std::filesystem::create_directories(m_data);
     eng::setAssetDirectory(m_assets);
@@ -43,8 +41,6 @@ void WidgetFixture::TearDown() {
     restoreLoadValues();
     eng::setAssetDirectory("assets");
     eng::setWritableDirectory({});
-    std::error_code ignored;
-    std::filesystem::remove_all(m_root, ignored);
 }
 
 void WidgetFixture::writePicture(const std::string& name, int w, int h, eng::Pixel colour) const {
@@ -68,13 +64,6 @@ void WidgetFixture::gesture(int id, const std::vector<eng::Vec2>& path) {
     touch(eng::TouchPhase::Began, id, path.front());
     for (std::size_t i = 1; i < path.size(); ++i) touch(eng::TouchPhase::Moved, id, path[i]);
     touch(eng::TouchPhase::Ended, id, path.back());
-}
-
-TouchRecorder* TouchRecorder::create() {
-    auto* layer = new TouchRecorder();
-    layer->autorelease();
-    layer->setTouchEnabled(true);
-    return layer;
 }
 
 }  // namespace lumesca::testing

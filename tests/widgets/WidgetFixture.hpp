@@ -15,8 +15,12 @@
 #include "render/Image.hpp"
 #include "scene/Layer.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/ScratchDir.hpp"
+#include "support/TouchRecorder.hpp"
 
 namespace lumesca::testing {
+
+using eng::testing::TouchRecorder;
 
 class WidgetFixture : public eng::testing::EngineFixture {
 protected:
@@ -39,21 +43,10 @@ protected:
     const std::filesystem::path& dataDir() const { return m_data; }
 
 private:
-    std::filesystem::path m_root;
+    eng::testing::ScratchDir m_root{"lumesca_widgets_"};
     std::filesystem::path m_assets;
     std::filesystem::path m_data;
 };
 
-// A multi-touch layer behind everything that counts what reached it (what nobody swallowed).
-class TouchRecorder : public eng::Layer {
-public:
-    static TouchRecorder* create();
-    void touchesBegan(const eng::TouchSet& touches) override { began += static_cast<int>(touches.size()); }
-    void touchesMoved(const eng::TouchSet& touches) override { moved += static_cast<int>(touches.size()); }
-    void touchesEnded(const eng::TouchSet& touches) override { ended += static_cast<int>(touches.size()); }
-    int began = 0;
-    int moved = 0;
-    int ended = 0;
-};
 
 }  // namespace lumesca::testing
