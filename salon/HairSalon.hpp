@@ -79,6 +79,12 @@ class HairSalon final : public eng::Layer {
     // The dryer's move: its air stream follows the finger, then the blow.
     void DryerMethod(eng::Vec2 p);
 
+    // A falling piece of `strand` at p: its picture, tint and depth, as long as the part a cut
+    // of `ratio` takes off; it fades, drops and turns for half a second and removes itself.
+    void ParticleGenerator(eng::Sprite* strand, eng::Vec2 p, float ratio);
+    // Takes a finished piece or spray out of the salon layer.
+    void RemoveChildSeq(eng::Node* node);
+
     // One praise voice of 25, one time in three.
     void Appreciation_Sound();
     // Take a bubble out of `bubbleBatch` or a drop out of `dropBatch` (null: nothing).
@@ -204,6 +210,10 @@ private:
     // fn(strand, back, index).
     template <class Fn>
     void forEachStrand(Fn fn);
+    // A water drop somewhere along `strand`.
+    void addDrop(const eng::Sprite& strand);
+    // The stylers: every usable strand under the finger takes `picture` and `style`.
+    void restyle(eng::Vec2 p, const char* picture, int style);
     // The comb's and towel's turn of every usable strand under the finger.
     void turnStrandsUnder(eng::Vec2 p);
     eng::Vec2 fingerInWorld(eng::Vec2 p) const { return convertToWorldSpace(p); }

@@ -324,18 +324,4 @@ void HairSalon::DryerMethod(eng::Vec2 p) {
     BlowerMethod(p);
 }
 
-// ---- the tools of the washing, cutting, styling, oil and colour pages --------------------
-
-void HairSalon::Shampoo_Method(eng::Vec2) {}
-void HairSalon::Towel_Method(eng::Vec2) {}
-void HairSalon::Shower_Method(eng::Vec2) {}
-void HairSalon::HairOilMethod(eng::Vec2) {}
-void HairSalon::SccisorMethod(eng::Vec2) {}
-void HairSalon::TrimmerMethod(eng::Vec2) {}
-void HairSalon::RazorMethod(eng::Vec2) {}
-void HairSalon::StraightMethod(eng::Vec2) {}
-void HairSalon::CurlMethod(eng::Vec2) {}
-void HairSalon::SoftCurlMethod(eng::Vec2) {}
-void HairSalon::ColorMethod(eng::Vec2) {}
-
 }  // namespace lumesca
