@@ -92,6 +92,10 @@ public:
     void bottomScrollOn(float dt);
     bool isUS() const { return m_girl->form == StudioForm::US; }
 
+    // ---- the share picture: which list was open, and putting it back
+    int checkWhichScroll();
+    void shareHideShow();
+
     // ---- scheduled callbacks
     void set_touch_on(float dt);
     void CheckMiniGameCounter(float dt);
@@ -183,8 +187,8 @@ private:
     void applyMusicFlag();
     void flyIn(int c, const ListSpec& list);
     void thumbTapped(MakeupItem item, eng::MenuItem* thumb);
-    void removeItem(const ItemSpec& spec, int c);
-    void applyItem(const ItemSpec& spec, int c, int k);
+    void removeItem(const ItemSpec& entry, int c);
+    void applyItem(const ItemSpec& entry, int c, int k);
     // The girl's sprites an item changes (both eyes for the eye colour); null where none.
     std::array<eng::Sprite*, 2> spritesOf(MakeupItem item) const;
     // The strip's tap at `touchPoint` on the page it rests on.
