@@ -155,7 +155,7 @@ TEST_P(GoldenScript, PrintsWhatIsExpected) {
         << "---- expected\n" << substitute(readFile(base.string() + ".out")) << "---- actual\n" << result.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, GoldenScript, ::testing::Values("callbacks", "lifecycle", "errors", "navigation"),
+INSTANTIATE_TEST_SUITE_P(Scripts, GoldenScript, ::testing::Values("callbacks", "lifecycle", "errors", "navigation", "salon"),
                          [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
 // ---- options that reach the game at start-up
