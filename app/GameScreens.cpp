@@ -6,6 +6,7 @@
 #include "makeup/MakeupScenes.hpp"
 #include "salon/HairSalon.hpp"
 #include "screens/Choose_Character.hpp"
+#include "second_salon/phase1_indianHairSaloon.hpp"
 #include "screens/HelloWorld.hpp"
 #include "screens/Level_Screen.hpp"
 
@@ -23,6 +24,8 @@ const ScreenEntry kScreens[] = {
     {Japanease_Girl_Makeup::kClassName, &Japanease_Girl_Makeup::scene},
     {Westurn_Girl_Makeup::kClassName, &Westurn_Girl_Makeup::scene},
     {Phase6_US::kClassName, &Phase6_US::scene},
+    // Reached by name only: no screen of the game leads to it.
+    {phase1_indianHairSaloon::kClassName, &phase1_indianHairSaloon::scene},
 };
 
 static_assert(std::string_view(Level_Screen::kClassName) == screen_names::kLevelChoice);

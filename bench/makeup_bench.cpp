@@ -36,7 +36,7 @@ void writeAssets() {
         if (std::filesystem::exists(dir / name)) return;
         static_cast<void>(eng::Image(w, h, {180, 120, 200, 255}).savePng((dir / name).string()));
     };
-    for (int id = 1; id <= 3; ++id) {
+    for (int id = 1; id <= 6; ++id) {
         const GirlContent& girl = *MakeupContentFor(id);
         put(girl.background, 768, 1024);
         for (const SpriteSpec& s : girl.sprites) put(s.picture, 300, 300);
@@ -55,7 +55,10 @@ eng::Scene* build(int id) {
     switch (id) {
         case 1: return indian_girl_makeup::scene();
         case 2: return Egypt_Girl_Makeup::scene();
-        default: return Dubai_Girl_Makeup::scene();
+        case 3: return Dubai_Girl_Makeup::scene();
+        case 4: return Japanease_Girl_Makeup::scene();
+        case 5: return Westurn_Girl_Makeup::scene();
+        default: return Phase6_US::scene();
     }
 }
 
@@ -72,7 +75,7 @@ void BM_BuildMakeupScene(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BuildMakeupScene)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildMakeupScene)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
 bool runAtRest(int id) {
     eng::Director& director = eng::Director::instance();
@@ -92,7 +95,7 @@ void BM_StepMakeupScene(benchmark::State& state) {
     if (!runAtRest(static_cast<int>(state.range(0)))) state.SkipWithError("the scene did not come to rest");
     for (auto _ : state) eng::Director::instance().step(1.0f / 60);
 }
-BENCHMARK(BM_StepMakeupScene)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepMakeupScene)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderMakeupScene(benchmark::State& state) {
     writeAssets();
@@ -105,6 +108,6 @@ void BM_RenderMakeupScene(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas.premultiplied().data());
     }
 }
-BENCHMARK(BM_RenderMakeupScene)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderMakeupScene)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
 }  // namespace

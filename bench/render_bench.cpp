@@ -93,6 +93,29 @@ void BM_RenderFrameRotated(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrameRotated)->Unit(benchmark::kMillisecond);
 
+// The frame in row bands over 1, 4 and 8 render threads (the same bytes each time).
+void BM_RenderFrameBands(benchmark::State& state) {
+    Canvas::setThreads(int(state.range(0)));
+    Canvas canvas(kWidth, kHeight);
+    for (auto _ : state) {
+        frame().draw(canvas, 0);
+        benchmark::DoNotOptimize(canvas.premultiplied().data());
+    }
+    Canvas::setThreads(0);
+}
+BENCHMARK(BM_RenderFrameBands)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RenderFrameRotatedBands(benchmark::State& state) {
+    Canvas::setThreads(int(state.range(0)));
+    Canvas canvas(kWidth, kHeight);
+    for (auto _ : state) {
+        frame().draw(canvas, 7.3f);
+        benchmark::DoNotOptimize(canvas.premultiplied().data());
+    }
+    Canvas::setThreads(0);
+}
+BENCHMARK(BM_RenderFrameRotatedBands)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // libpng writing `image` as RGB; `level` -1 and `upOnly` false are libpng's own defaults
 // (zlib's level 6, a filter chosen per row), level 1 with Up alone is how frames were written
 // before our own writer.

@@ -117,6 +117,25 @@ void setGlobal(const GlobalRef& g, const std::string& text) {
     }
 }
 
+void storeSetting(const std::string& key, const std::string& type, const std::string& text) {
+    eng::SettingsStore& store = eng::SettingsStore::instance();
+    if (type == "bool") {
+        if (text == "true" || text == "1")
+            store.setBool(key, true);
+        else if (text == "false" || text == "0")
+            store.setBool(key, false);
+        else
+            throw ScriptError("bad value \"" + text + "\" for the bool " + key + " (true, false, 1 or 0)");
+    } else if (type == "int") {
+        store.setInt(key, number<int>(text, key.c_str()));
+    } else if (type == "float") {
+        store.setFloat(key, number<float>(text, key.c_str()));
+    } else {
+        throw ScriptError("bad type \"" + type + "\" for store (bool, int or float)");
+    }
+    if (!store.flush()) throw ScriptError("the settings could not be written");
+}
+
 // Design units (origin bottom left) to surface pixels (origin top left), the way the phone
 // reports a finger: through the view the engine draws with.
 eng::Vec2 designToSurface(float x, float y) {
@@ -331,6 +350,10 @@ void ScriptHost::execute(const std::string& command, const Args& args, std::stri
         const GlobalRef* g = findGlobal(args[0]);
         if (!g) throw ScriptError("unknown global \"" + args[0] + "\"");
         setGlobal(*g, args[1]);
+    } else if (command == "store") {
+        // A returning player's phone: a settings key written and flushed before the game reads it.
+        expectArgs(command, args, 3, 3, "KEY bool|int|float VALUE");
+        storeSetting(args[0], args[1], args[2]);
     } else if (command == "dump") {
         expectArgs(command, args, 0, 0, "");
         print(dumpScreen(now));

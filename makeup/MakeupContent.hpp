@@ -248,6 +248,14 @@ enum class StudioForm {
     US,
 };
 
+// Which once-flags a studio keeps for its celebration: armed until it fires, done once it has
+// fired, or both (Japan). Either way it fires once per visit.
+enum class OnceFlags {
+    Armed,
+    Done,
+    Both,
+};
+
 // ---- one girl
 
 struct GirlContent {
@@ -282,6 +290,7 @@ struct GirlContent {
     float praiseGate;  // seconds before the next praise may play
     SparkleRule sparkle;
     StudioForm form = StudioForm::Classic;
+    OnceFlags onceFlags = OnceFlags::Armed;
 };
 
 // The content of a makeup girl; null for a number without one.

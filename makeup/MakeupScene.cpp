@@ -6,7 +6,9 @@
 #include "action/Actions.hpp"
 #include "audio/Audio.hpp"
 #include "base/Log.hpp"
+#include "common/AssetNames.hpp"
 #include "common/DesignSpace.hpp"
+#include "common/demoClass.hpp"
 #include "common/Globals.hpp"
 #include "common/MakeupDrawers.hpp"
 #include "common/PressPulse.hpp"
@@ -15,7 +17,9 @@
 #include "particle/ParticleSystem.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/Format.hpp"
+#include "render/RenderTarget.hpp"
 #include "render/Sprite.hpp"
+#include "render/TextureCache.hpp"
 #include "scene/Layer.hpp"
 #include "storage/SettingsStore.hpp"
 #include "ui/MenuItemImage.hpp"
@@ -89,7 +93,8 @@ bool MakeupScene::init(const GirlContent& girl) {
     stripPage = 1;
     dragState = 1;
     openCategory = 0;
-    phaseCompleteArmed = true;
+    phaseCompleteArmed = girl.onceFlags != OnceFlags::Done;
+    phaseDone = false;
     objectSoundReady = true;
     voiceIndex = 1;
     // Every scene takes touches as soon as it runs; the later set_touch_on finds them on.
@@ -365,9 +370,75 @@ void MakeupScene::CheckMiniGameCounter(float /*dt*/) {
     }
 }
 
-void MakeupScene::openShare(float /*dt*/) {}
+void MakeupScene::fullscreen_partical(float /*dt*/) {
+    // Every category the strip offers must have been tried in this visit.
+    for (const IconSpec& icon : m_girl->icons) {
+        const int c = categoryOf(icon.item);
+        if (!validCategory(c) || !categoryUsed[static_cast<std::size_t>(c)]) return;
+    }
+    const OnceFlags once = m_girl->onceFlags;
+    if (once != OnceFlags::Done && !phaseCompleteArmed) return;
+    if (once != OnceFlags::Armed && phaseDone) return;
+    phaseCompleteArmed = false;
+    phaseDone = true;
 
-void MakeupScene::fullscreen_partical(float /*dt*/) {}
+    addChild(eng::ParticleSystem::create("PhaseCompleteParticle.plist"), 1000);
+    eng::Audio::instance().playEffect("sparkle 1.mp3");
+    // A drawer that could not be built has nothing to open.
+    if (m_drawer) m_drawer->AfterComletePhase();
+}
+
+int MakeupScene::checkWhichScroll() {
+    for (int c = 1; c <= kMaxCategory; ++c) {
+        eng::ScrollView* list = listOf(c);
+        if (list && list->isVisible()) {
+            shareListCategory = c;
+            return c;
+        }
+    }
+    return 0;
+}
+
+void MakeupScene::shareHideShow() {
+    if (eng::ScrollView* list = listOf(shareListCategory)) {
+        thumbPanelBackground->setVisible(true);
+        list->setVisible(true);
+        list->setTouchEnabled(true);
+    }
+    shareListCategory = 0;
+}
+
+void MakeupScene::openShare(float /*dt*/) {
+    if (!isSharing) return;
+    isSharing = false;
+    eng::TextureCache::instance().removeAll();
+
+    const int width = static_cast<int>(768 * DesignScaleX());
+    const int height = static_cast<int>(1024 * DesignScaleY());
+    eng::RenderTarget* target = eng::RenderTarget::create(width, height);
+    // The picture shows the studio at full height; the squeeze comes back exactly as it was.
+    const float squeezed = scaleY();
+    if (isIphone5) setScaleY(DesignScale());
+    shareListCategory = 0;
+    if (m_drawer) m_drawer->setVisible(false);
+    thumbPanelBackground->setVisible(false);
+    checkWhichScroll();
+    hide_all_scrollview();
+    target->begin();
+    target->visit(*this);
+    target->end();
+    if (m_drawer) m_drawer->setVisible(true);
+    shareHideShow();
+    if (isIphone5) setScaleY(squeezed);
+
+    if (!target->saveToFile(assets::kSharePicture)) {
+        // The host would be handed an old picture or none at all.
+        eng::logf("makeup", "%s: share picture \"%s\" was not saved; nothing is shared", m_girl->className,
+                  assets::kSharePicture);
+        return;
+    }
+    demoClass::Open_Share_Sheet();
+}
 
 std::array<eng::Sprite*, 2> MakeupScene::spritesOf(MakeupItem item) const {
     switch (item) {

@@ -92,6 +92,10 @@ public:
     void bottomScrollOn(float dt);
     bool isUS() const { return m_girl->form == StudioForm::US; }
 
+    // ---- the share picture: which list was open, and putting it back
+    int checkWhichScroll();
+    void shareHideShow();
+
     // ---- scheduled callbacks
     void set_touch_on(float dt);
     void CheckMiniGameCounter(float dt);

@@ -100,6 +100,7 @@ constexpr GirlContent kJapanMakeup{
     .tallEyeFactor = 0.0165f,
     .praiseGate = 5,
     .sparkle = SparkleRule::ByCategory,
+    .onceFlags = OnceFlags::Both,
 };
 
 }  // namespace lumesca

@@ -106,6 +106,7 @@ constexpr GirlContent kUSMakeup{
     .praiseGate = 5,
     .sparkle = SparkleRule::ByCategory,
     .form = StudioForm::US,
+    .onceFlags = OnceFlags::Done,
 };
 
 }  // namespace lumesca

@@ -105,6 +105,7 @@ constexpr GirlContent kWesternMakeup{
     .tallEyeFactor = 0.0165f,
     .praiseGate = 3,
     .sparkle = SparkleRule::Random,
+    .onceFlags = OnceFlags::Done,
 };
 
 }  // namespace lumesca

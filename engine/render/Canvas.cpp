@@ -1,7 +1,13 @@
 #include "render/Canvas.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -218,13 +224,135 @@ void scanQuad(int frameHeight, Size quad, const Affine& toWorld, int x0, int y0,
     }
 }
 
+// Rows below which a band costs more to hand out than it saves.
+constexpr int kMinBandRows = 32;
+// More calls than this waiting are carried out at once, so a canvas nobody reads stays small.
+constexpr std::size_t kMaxPending = 4096;
+constexpr int kMaxThreads = 8;
+
+std::atomic<int> g_threads{0};
+
+// A fixed pool of workers that run the bands of one flush; the caller's thread takes bands
+// too. Workers are started when first needed and never stopped: the pool is never destroyed,
+// so no exit order can leave one waiting on freed state.
+class BandPool {
+public:
+    static BandPool& instance() {
+        static BandPool* pool = new BandPool;
+        return *pool;
+    }
+
+    // job(band) for every band in [0, bands), in any order and on any of the threads; returns
+    // when all are done.
+    void run(int bands, const std::function<void(int)>& job) {
+        if (bands <= 1) {
+            job(0);
+            return;
+        }
+        std::lock_guard one(m_runMutex);  // canvases on two threads take turns
+        std::unique_lock lock(m_mutex);
+        while (static_cast<int>(m_workers.size()) < bands - 1) m_workers.emplace_back([this] { work(); });
+        m_job = &job;
+        m_bands = bands;
+        m_next = 0;
+        m_finished = 0;
+        ++m_generation;
+        m_wake.notify_all();
+        takeBands(lock);
+        m_done.wait(lock, [this] { return m_finished == m_bands; });
+        m_job = nullptr;
+    }
+
+private:
+    void takeBands(std::unique_lock<std::mutex>& lock) {
+        while (m_next < m_bands) {
+            const int band = m_next++;
+            const std::function<void(int)>& job = *m_job;
+            lock.unlock();
+            job(band);
+            lock.lock();
+            if (++m_finished == m_bands) m_done.notify_all();
+        }
+    }
+    void work() {
+        std::unique_lock lock(m_mutex);
+        std::uint64_t seen = 0;
+        for (;;) {
+            m_wake.wait(lock, [&] { return m_generation != seen; });
+            seen = m_generation;
+            if (m_job) takeBands(lock);
+        }
+    }
+
+    std::mutex m_runMutex;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    std::vector<std::thread> m_workers;
+    const std::function<void(int)>* m_job = nullptr;
+    int m_bands = 0;
+    int m_next = 0;
+    int m_finished = 0;
+    std::uint64_t m_generation = 0;
+};
+
 }  // namespace
 
 Canvas::Canvas(int width, int height) : m_frame(width, height, Pixel{0, 0, 0, 255}) {
     assert(width > 0 && height > 0 && "a canvas needs a positive size");
 }
 
+void Canvas::setThreads(int threads) {
+    assert(threads >= 0 && "setThreads: 0 for the machine's cores, else a count");
+    g_threads = std::clamp(threads, 0, kMaxThreads);
+}
+
+int Canvas::threads() {
+    const int asked = g_threads;
+    if (asked > 0) return asked;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
+}
+
+bool Canvas::deferring() const { return threads() > 1 && height() >= 2 * kMinBandRows; }
+
+void Canvas::flush() const {
+    if (m_pending.empty()) return;
+    const int bands = std::min(threads(), height() / kMinBandRows);
+    const int h = height();
+    BandPool::instance().run(std::max(1, bands), [&](int band) {
+        const int y0 = static_cast<int>(static_cast<long long>(h) * band / bands);
+        const int y1 = static_cast<int>(static_cast<long long>(h) * (band + 1) / bands);
+        for (const Command& c : m_pending) {
+            const Box clip{c.clip.x0, std::max(c.clip.y0, y0), c.clip.x1, std::min(c.clip.y1, y1)};
+            if (!clip.empty()) run(c, clip);
+        }
+    });
+    m_pending.clear();
+}
+
+void Canvas::run(const Command& c, Box clip) const {
+    switch (c.op) {
+        case Command::Op::texture: rasterTexture(clip, *c.texture, c.texRect, c.quad, c.toWorld, c.paint); break;
+        case Command::Op::quad: rasterQuad(clip, c.quad, c.toWorld, c.color, c.paint.blend); break;
+        case Command::Op::clear: {
+            const Pixel fill = premultiply(c.color);
+            for (int row = clip.y0; row < clip.y1; ++row)
+                std::fill_n(&m_frame.at(clip.x0, row), clip.x1 - clip.x0, fill);
+            break;
+        }
+    }
+}
+
 void Canvas::clear(Color4 color) {
+    if (deferring()) {
+        m_pending.clear();  // everything waiting would be painted over
+        Command c;
+        c.op = Command::Op::clear;
+        c.color = color;
+        c.clip = {0, 0, width(), height()};
+        m_pending.push_back(std::move(c));
+        return;
+    }
     std::fill_n(m_frame.data(), size_t(width()) * size_t(height()), premultiply(color));
 }
 
@@ -263,6 +391,24 @@ void Canvas::drawTexture(const Texture& texture, const Rect& texRect, Size quad,
                          const Paint& paint) {
     if (paint.opacity == 0 || texture.pixelsWide() == 0 || texture.pixelsHigh() == 0) return;
     if (!(texRect.size.width > 0) || !(texRect.size.height > 0)) return;
+    if (!deferring()) {
+        rasterTexture(clipBox(), texture, texRect, quad, toWorld, paint);
+        return;
+    }
+    if (m_pending.size() >= kMaxPending) flush();
+    Command c;
+    c.op = Command::Op::texture;
+    c.texture = const_cast<Texture*>(&texture);  // kept alive until drawn; never changed
+    c.texRect = texRect;
+    c.quad = quad;
+    c.toWorld = toWorld;
+    c.paint = paint;
+    c.clip = clipBox();
+    m_pending.push_back(std::move(c));
+}
+
+void Canvas::rasterTexture(Box clip, const Texture& texture, const Rect& texRect, Size quad, const Affine& toWorld,
+                           const Paint& paint) const {
 
     Factors f;
     f.r = div255(unsigned{paint.tint.r} * paint.opacity);
@@ -292,7 +438,6 @@ void Canvas::drawTexture(const Texture& texture, const Rect& texRect, Size quad,
     const int frameW = width();
 
     Box box = boxOf(toWorld.applyToRect(Rect(0, 0, quad.width, quad.height)));
-    const Box clip = clipBox();
     box = {std::max(box.x0, clip.x0), std::max(box.y0, clip.y0), std::min(box.x1, clip.x1), std::min(box.y1, clip.y1)};
 
     constexpr double kOne = 65536.0;  // texel coordinates run in 16.16 fixed point along a span
@@ -361,10 +506,25 @@ void Canvas::drawTextureCentered(const Texture& texture, const Rect& texRect, Ve
 
 void Canvas::fillQuad(Size quad, const Affine& toWorld, Color4 color, BlendMode blend) {
     if (color.a == 0) return;
+    if (!deferring()) {
+        rasterQuad(clipBox(), quad, toWorld, color, blend);
+        return;
+    }
+    if (m_pending.size() >= kMaxPending) flush();
+    Command c;
+    c.op = Command::Op::quad;
+    c.quad = quad;
+    c.toWorld = toWorld;
+    c.color = color;
+    c.paint.blend = blend;
+    c.clip = clipBox();
+    m_pending.push_back(std::move(c));
+}
+
+void Canvas::rasterQuad(Box clip, Size quad, const Affine& toWorld, Color4 color, BlendMode blend) const {
     const Pixel src = premultiply(color);
     Kind kind = blend == BlendMode::add ? Kind::add : (color.a == 255 ? Kind::copy : Kind::over);
     Box box = boxOf(toWorld.applyToRect(Rect(0, 0, quad.width, quad.height)));
-    const Box clip = clipBox();
     box = {std::max(box.x0, clip.x0), std::max(box.y0, clip.y0), std::min(box.x1, clip.x1), std::min(box.y1, clip.y1)};
     Pixel* frame = m_frame.data();
     const int frameW = width();
@@ -390,6 +550,8 @@ void Canvas::fillRect(const Rect& rect, Color4 color, BlendMode blend) {
 void Canvas::composite(const Canvas& other, std::uint8_t opacity) {
     assert(other.width() == width() && other.height() == height() && "composite needs canvases of one size");
     if (opacity == 0 || other.width() != width() || other.height() != height()) return;
+    flush();
+    other.flush();
     const Box clip = clipBox();
     if (clip.empty()) return;
     Factors f;
@@ -418,10 +580,12 @@ Pixel unpremultiply(Pixel p) {
 
 Pixel Canvas::pixelAt(int x, int y) const {
     assert(x >= 0 && y >= 0 && x < width() && y < height() && "pixel outside the canvas");
+    flush();
     return unpremultiply(m_frame.at(x, y));
 }
 
 Image Canvas::snapshot() const {
+    flush();
     Image out(width(), height());
     std::transform(m_frame.data(), m_frame.data() + size_t(width()) * size_t(height()), out.data(), unpremultiply);
     return out;

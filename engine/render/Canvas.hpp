@@ -10,19 +10,25 @@
 // `pixelAt` and `snapshot` convert back to straight alpha.
 //
 // Clipping: a stack of design-space rectangles; each push intersects with the one below and
-// every drawing call stays inside the top one. Ownership: the canvas owns its pixels only;
-// textures are borrowed for the duration of a call.
+// every drawing call stays inside the top one. Ownership: the canvas owns its pixels; a
+// drawing call not yet carried out keeps its texture alive.
+//
+// Threads: with more than one render thread (setThreads), a canvas of some height records its
+// drawing calls and carries them out when its pixels are next read (pixelAt, snapshot,
+// premultiplied, composite), split into row bands over a small fixed pool of workers. Every
+// band runs every call, clipped to its own rows, and each row is computed from the call alone,
+// so the bytes are the same for any number of threads. A canvas is used from one thread.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "base/Math.hpp"
+#include "base/Ref.hpp"
 #include "render/Image.hpp"
+#include "render/Texture.hpp"
 
 namespace eng {
-
-class Texture;
 
 enum class BlendMode : std::uint8_t {
     over,  // source over destination, the usual alpha blend
@@ -42,6 +48,11 @@ class Canvas {
 public:
     // width x height pixels, cleared to opaque black.
     Canvas(int width, int height);
+
+    // Render threads for every canvas from now on: 1 draws each call at once on the caller's
+    // thread, as a host may ask; 0 (the default) takes the machine's cores, at most 8.
+    static void setThreads(int threads);
+    static int threads();
 
     int width() const { return m_frame.width(); }
     int height() const { return m_frame.height(); }
@@ -78,7 +89,10 @@ public:
     // The whole frame as a straight-alpha picture.
     Image snapshot() const;
     // The frame as stored, premultiplied.
-    const Image& premultiplied() const { return m_frame; }
+    const Image& premultiplied() const {
+        flush();
+        return m_frame;
+    }
 
 private:
     // Pixel bounds, half-open: columns [x0, x1), rows [y0, y1).
@@ -86,10 +100,31 @@ private:
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         bool empty() const { return x0 >= x1 || y0 >= y1; }
     };
+    // A drawing call kept for the next flush, with the clip it was made under.
+    struct Command {
+        enum class Op : std::uint8_t { texture, quad, clear } op = Op::quad;
+        RefPtr<Texture> texture;
+        Rect texRect;
+        Size quad;
+        Affine toWorld;
+        Paint paint;
+        Color4 color;
+        Box clip;
+    };
+
     Box boxOf(const Rect& designRect) const;
     Box clipBox() const { return m_clips.empty() ? Box{0, 0, width(), height()} : m_clips.back(); }
+    bool deferring() const;
+    // Carries out the recorded calls, if any.
+    void flush() const;
+    void run(const Command& command, Box clip) const;
+    void rasterTexture(Box clip, const Texture& texture, const Rect& texRect, Size quad, const Affine& toWorld,
+                       const Paint& paint) const;
+    void rasterQuad(Box clip, Size quad, const Affine& toWorld, Color4 color, BlendMode blend) const;
 
-    Image m_frame;
+    // Mutable: recorded calls are part of what the canvas shows, carried out on a read.
+    mutable Image m_frame;
+    mutable std::vector<Command> m_pending;
     std::vector<Box> m_clips;
 };
 

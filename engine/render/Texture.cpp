@@ -1,10 +1,17 @@
 #include "render/Texture.hpp"
 
+#include "render/TextureCache.hpp"
+
 #include "base/Make.hpp"
 
 #include <utility>
 
 namespace eng {
+
+Texture::~Texture() {
+    // The cache may still remember this picture among those it let go.
+    TextureCache::instance().textureDestroyed(this);
+}
 
 Texture::Texture(std::string fileName, Image image, bool placeholder)
     : m_fileName(std::move(fileName)), m_image(std::move(image)), m_placeholder(placeholder) {

@@ -42,6 +42,9 @@ public:
 
     static Image makePlaceholderImage();
 
+protected:
+    ~Texture() override;
+
 private:
     Texture(std::string fileName, Image image, bool placeholder);
 

@@ -46,6 +46,11 @@ void TextureCache::logOnce(const std::string& fileName, const char* what) {
 
 Texture* TextureCache::textureForFile(const std::string& fileName) {
     if (Texture* found = findTexture(fileName)) return found;
+    if (const auto held = m_letGo.find(fileName); held != m_letGo.end()) {
+        Texture* again = held->second;
+        m_letGo.erase(held);
+        return keep(fileName, again);
+    }
     // The file system logs its own refusals; ask it again only for names that could now
     // resolve, so a refused name is reported once like a missing one.
     std::optional<std::filesystem::path> path;
@@ -72,6 +77,7 @@ Texture* TextureCache::textureForFile(const std::string& fileName) {
 }
 
 Texture* TextureCache::addTexture(const std::string& name, Image image) {
+    m_letGo.erase(name);  // a picture given anew replaces any older one
     return keep(name, Texture::create(name, std::move(image)));
 }
 
@@ -82,6 +88,19 @@ Texture* TextureCache::findTexture(const std::string& name) const {
 
 void TextureCache::removeTexture(const std::string& name) { m_textures.erase(name); }
 
-void TextureCache::removeAll() { m_textures.clear(); }
+void TextureCache::removeAll() {
+    for (const auto& [name, texture] : m_textures)
+        if (texture->refCount() > 1) m_letGo[name] = texture.get();
+    m_textures.clear();
+}
+
+void TextureCache::textureDestroyed(const Texture* texture) {
+    for (auto it = m_letGo.begin(); it != m_letGo.end();) {
+        if (it->second == texture)
+            it = m_letGo.erase(it);
+        else
+            ++it;
+    }
+}
 
 }  // namespace eng

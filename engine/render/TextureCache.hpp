@@ -2,8 +2,10 @@
 //
 // Ownership: the cache holds one reference to every texture it hands out; callers that keep
 // a texture (sprites, batches, particle systems) retain their own. `removeAll()` lets go of the
-// cache's references only, so what is on screen stays valid and the next lookup of a name
-// reads the file again.
+// cache's references only, so what is on screen stays valid. A texture let go that something
+// still holds is remembered without being owned: the next lookup of its name hands it out
+// (and keeps it) again instead of loading a second copy of a picture already in memory; one
+// that nobody holds is freed, and its name is read from the file again.
 //
 // A name that cannot be loaded (missing, unreadable, not a PNG, or refused by the file system
 // because it could reach outside the asset folder) still yields a texture: the magenta/white
@@ -40,6 +42,8 @@ public:
     // Drops the cache's reference to one name; harmless for an unknown name.
     void removeTexture(const std::string& name);
     void removeAll();
+    // A texture is going away; forgets it among those let go (Texture's destructor calls this).
+    void textureDestroyed(const Texture* texture);
     std::size_t textureCount() const { return m_textures.size(); }
 
 private:
@@ -48,6 +52,7 @@ private:
     void logOnce(const std::string& fileName, const char* what);
 
     std::unordered_map<std::string, RefPtr<Texture>> m_textures;
+    std::unordered_map<std::string, Texture*> m_letGo;  // not owned: alive only while held elsewhere
     std::unordered_set<std::string> m_reported;
 };
 

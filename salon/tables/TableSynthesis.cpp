@@ -298,8 +298,8 @@ std::vector<H> BackOutline(Rng& rng, Registry& registry) {
 double CapHairline(double x) {
     if (x < 225) return 640;
     if (x < 300) return 735 - (300 - x) / 75 * 95;
-    if (x <= 470) return 735;
-    if (x < 530) return 735 - (x - 470) / 60 * 85;
+    if (x <= 500) return 735;
+    if (x < 530) return 735 - (x - 500) / 30 * 85;
     return 650;
 }
 

@@ -55,15 +55,19 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 }
 
 // Starts the host with `args`, its standard streams as `actions` sets them up, then destroys
-// `actions`. 0 when the host could not be started.
+// `actions`. 0 when the host could not be started. A host built for another machine starts
+// through the launcher (the emulator, words separated by spaces; empty for a native build).
 pid_t spawnHost(posix_spawn_file_actions_t& actions, const std::vector<std::string>& args) {
-    std::vector<std::string> all{LUMESCA_HOST_EXE};
+    std::vector<std::string> all;
+    std::istringstream launcher(LUMESCA_HOST_LAUNCHER);
+    for (std::string word; launcher >> word;) all.push_back(word);
+    all.push_back(LUMESCA_HOST_EXE);
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, LUMESCA_HOST_EXE, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, all.front().c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     return spawned == 0 ? pid : 0;
 }
@@ -155,7 +159,8 @@ TEST_P(GoldenScript, PrintsWhatIsExpected) {
         << "---- expected\n" << substitute(readFile(base.string() + ".out")) << "---- actual\n" << result.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, GoldenScript, ::testing::Values("callbacks", "lifecycle", "errors", "navigation", "salon"),
+INSTANTIATE_TEST_SUITE_P(Scripts, GoldenScript,
+                         ::testing::Values("callbacks", "lifecycle", "errors", "navigation", "store", "salon"),
                          [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
 // ---- options that reach the game at start-up

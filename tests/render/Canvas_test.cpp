@@ -206,3 +206,64 @@ TEST_F(CanvasTest, TheSameDrawingGivesTheSameBytes) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// A busy scene touching every path of the canvas: a stretched background, tinted, faded,
+// flipped, turned and additive pictures, solid quads, a clip, a read in the middle and a
+// cross-fade of a second canvas.
+std::vector<Pixel> drawBusyScene() {
+    Image pattern(64, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            pattern.at(x, y) = {std::uint8_t(x * 4), std::uint8_t(y * 5), std::uint8_t((x ^ y) * 3),
+                                std::uint8_t(x < 8 ? 0 : 128 + (x + y) % 128)};
+    const RefPtr<Texture> picture(Texture::create("pattern", pattern));
+    const RefPtr<Texture> opaque(Texture::create("opaque", Image(16, 16, {40, 90, 200, 255})));
+
+    auto draw = [&](Canvas& canvas, float turn) {
+        canvas.clear({20, 30, 40, 255});
+        canvas.drawTexture(*picture, Rect(0, 0, 64, 48), {301, 517}, Affine::identity());
+        for (int i = 0; i < 60; ++i) {
+            Paint paint;
+            paint.opacity = std::uint8_t(90 + i * 2);
+            paint.tint = {255, std::uint8_t(120 + i), std::uint8_t(255 - i)};
+            paint.flipX = i % 3 == 0;
+            paint.flipY = i % 5 == 0;
+            paint.blend = i % 7 == 0 ? BlendMode::add : BlendMode::over;
+            const Affine at = Affine::translation(float(i * 37 % 280), float(i * 53 % 500)) *
+                              Affine::rotation(turn * float(i)) * Affine::scaling(1 + float(i % 4) * 0.37f, 1);
+            canvas.drawTexture(i % 2 ? *picture : *opaque, at, paint);
+        }
+        canvas.pushClip(Rect(30.5f, 60.25f, 200, 300));
+        canvas.fillQuad({150, 90}, Affine::translation(40, 100) * Affine::rotation(17), {250, 20, 90, 140});
+        canvas.fillRect(Rect(0, 0, 301, 517), {10, 60, 10, 255}, BlendMode::add);
+        canvas.popClip();
+    };
+    Canvas canvas(301, 517);
+    draw(canvas, 0);
+    static_cast<void>(canvas.pixelAt(150, 250));  // carried out here, then drawn on
+    Canvas other(301, 517);
+    draw(other, 11.5f);
+    canvas.pushClip(Rect(0, 100, 301, 300));
+    canvas.composite(other, 128);
+    canvas.popClip();
+    canvas.fillQuad({80, 80}, Affine::translation(200, 400) * Affine::rotation(-33), {255, 255, 0, 200});
+    const Image& frame = canvas.premultiplied();
+    return {frame.data(), frame.data() + std::size_t(frame.width()) * std::size_t(frame.height())};
+}
+
+TEST_F(CanvasTest, RowBandsGiveTheSameBytesForAnyNumberOfThreads) {
+    Canvas::setThreads(1);
+    const std::vector<Pixel> reference = drawBusyScene();
+    for (int threads : {2, 3, 8}) {
+        SCOPED_TRACE(threads);
+        Canvas::setThreads(threads);
+        EXPECT_EQ(drawBusyScene(), reference);
+    }
+    Canvas::setThreads(0);
+}
+
+}  // namespace
+}  // namespace eng

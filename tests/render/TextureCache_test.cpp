@@ -102,7 +102,7 @@ TEST_F(TextureCacheTest, ANameReachingOutsideTheAssetsIsRefusedWithOneLineAndAPl
     EXPECT_EQ(countLog("escape_attempt.png"), 1);
 }
 
-TEST_F(TextureCacheTest, RemoveAllKeepsTexturesInUseAndReloadsOnTheNextLookup) {
+TEST_F(TextureCacheTest, RemoveAllKeepsTexturesInUseAndHandsThemOutAgainWithoutASecondCopy) {
     writePicture("girl.png", Image(2, 2, {200, 0, 0, 255}));
     Sprite* sprite = Sprite::create("girl.png");
     sprite->retain();
@@ -116,11 +116,19 @@ TEST_F(TextureCacheTest, RemoveAllKeepsTexturesInUseAndReloadsOnTheNextLookup) {
     EXPECT_EQ(before->refCount(), 1u);
     EXPECT_EQ(before->image().at(1, 1), (Pixel{200, 0, 0, 255}));
 
+    // The picture is still in memory, so it is not read a second time.
     writePicture("girl.png", Image(2, 2, {0, 200, 0, 255}));
-    Texture* after = cache().textureForFile("girl.png");
-    EXPECT_NE(after, before);
-    EXPECT_EQ(after->image().at(1, 1), (Pixel{0, 200, 0, 255}));
+    Texture* again = cache().textureForFile("girl.png");
+    EXPECT_EQ(again, before);
+    EXPECT_EQ(again->refCount(), 2u);
+    EXPECT_EQ(cache().textureCount(), 1u);
+
+    // Once nothing holds it, the next lookup reads the file again.
+    cache().removeAll();
     sprite->release();
+    AutoreleasePool::instance().drain();
+    Texture* after = cache().textureForFile("girl.png");
+    EXPECT_EQ(after->image().at(1, 1), (Pixel{0, 200, 0, 255}));
 }
 
 TEST_F(TextureCacheTest, InMemoryPicturesAreRegisteredAndReplacedByName) {

@@ -185,10 +185,47 @@ public final class JvmHost {
         renderer.nativeKeyBack();
         frames(renderer, 1);
         checkEqual("Level_Screen", Probe.sceneClass(), "the back key on the hair salon");
+        // The US girl's studio once more, to share her picture through the drawer.
+        seconds(renderer, 2);
+        tap(renderer, 590, 478);  // makeup
+        seconds(renderer, 1.2);
+        checkEqual("Phase6_US", Probe.sceneClass(), "the makeup scene again");
+        HostCalls.take();
+        tap(renderer, 80, 936);  // the drawer's gear
+        seconds(renderer, 1.2);
+        tap(renderer, 80, 636);  // its share button, spun out
+        frames(renderer, 2);
+        checkEqual(List.of("AndroidJNI.SaveImageAndroidJNI(Image_Save.png)"), HostCalls.take(),
+                   "the studio's picture handed to the host");
+        if (dataHome != null)
+            check(new File(dataHome, "lumesca/Image_Save.png").isFile(), "the shared picture on disk");
+        renderer.nativeKeyBack();
+        frames(renderer, 1);
+        checkEqual("Level_Screen", Probe.sceneClass(), "back from the studio");
         seconds(renderer, 2);
         renderer.nativeKeyBack();
         seconds(renderer, 1.5);
         checkEqual("Choose_Character", Probe.sceneClass(), "the back key on the level choice");
+        // Every girl's makeup studio, picked from her slot of the character choice.
+        final float[][] slots = {{393, 782}, {630, 715}, {182, 347}, {394, 419}, {628, 325}};
+        final String[] studios = {"Westurn_Girl_Makeup", "Dubai_Girl_Makeup", "Japanease_Girl_Makeup",
+                                  "indian_girl_makeup", "Egypt_Girl_Makeup"};
+        for (int i = 0; i < slots.length; ++i) {
+            seconds(renderer, 2);
+            tap(renderer, slots[i][0], slots[i][1]);
+            seconds(renderer, 2.2);
+            checkEqual("Level_Screen", Probe.sceneClass(), "slot " + (i + 2) + " leads to the level choice");
+            seconds(renderer, 2);
+            tap(renderer, 590, 478);
+            seconds(renderer, 1.2);
+            checkEqual(studios[i], Probe.sceneClass(), "slot " + (i + 2) + " opens her own studio");
+            renderer.nativeKeyBack();
+            frames(renderer, 1);
+            seconds(renderer, 2);
+            renderer.nativeKeyBack();
+            seconds(renderer, 1.5);
+            checkEqual("Choose_Character", Probe.sceneClass(), "back to the character choice");
+        }
         seconds(renderer, 1);
         HostCalls.take();
         Probe.ageInstallation();  // a year after the first launch the title asks for a review, once

@@ -1,0 +1,34 @@
+// SecondSalonFixture: a launched game and the second salon opened for a girl, run by the
+// director; time moves in frames of 1/60 s. Pictures are the engine's placeholders unless a
+// test writes its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "AppFixture.hpp"
+#include "audio/Audio.hpp"
+#include "second_salon/phase1_indianHairSaloon.hpp"
+
+namespace lumesca::testing {
+
+class SecondSalonFixture : public AppFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A picture of `size` pixels under `name` in the asset folder.
+    void writePicture(const std::string& name, int width, int height);
+    // Sets `SelectedGirl`, builds the salon and runs it; its first counted frame is the next
+    // one. Null if it did not run.
+    phase1_indianHairSaloon* open(int girl);
+    phase1_indianHairSaloon* salon() const;
+    void wait(double seconds);
+
+    std::vector<std::string> playedEffects() const;
+    // Log lines that mention `text`.
+    int logged(const std::string& text) const;
+    eng::Audio& audio() const { return eng::Audio::instance(); }
+};
+
+}  // namespace lumesca::testing
