@@ -42,6 +42,8 @@ std::string audioEvent(std::uint64_t frame, const eng::AudioCall& call) {
     case Kind::StopAllEffects: return event(frame, "effect.stopAll").text();
     case Kind::PauseAllEffects: return event(frame, "effect.pauseAll").text();
     case Kind::ResumeAllEffects: return event(frame, "effect.resumeAll").text();
+    case Kind::PauseEffect: return event(frame, "effect.pause").num("id", call.id).text();
+    case Kind::ResumeEffect: return event(frame, "effect.resume").num("id", call.id).text();
     case Kind::SetEffectsVolume: return event(frame, "effect.volume").num("value", call.effectsVolume).text();
     case Kind::PlayMusic: return event(frame, "music").str("file", call.file).flag("loop", call.loop).text();
     case Kind::StopMusic: return event(frame, "music.stop").text();

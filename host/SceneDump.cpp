@@ -46,7 +46,11 @@ std::string dumpNode(const eng::Node& node) {
     out.str("kind", kindOf(node));
     if (*node.className()) out.str("class", node.className());
     if (const auto picture = pictureOf(node)) out.str("picture", *picture);
-    if (const auto* particles = dynamic_cast<const eng::ParticleSystem*>(&node)) out.str("plist", particles->plistFile());
+    if (const auto* particles = dynamic_cast<const eng::ParticleSystem*>(&node)) {
+        out.str("plist", particles->plistFile());
+        // A system drawn with a picture of the game's choosing names it, as a sprite does.
+        if (const eng::Texture* texture = particles->texture()) out.str("picture", texture->fileName());
+    }
 
     const eng::Vec2 p = node.position();
     const eng::Vec2 a = node.anchorPoint();

@@ -116,6 +116,126 @@ inline constexpr int kBubbleCounterStart = 55;
 inline constexpr int kDropCounterStart = 20;
 inline constexpr int kFirstCutParticleTag = 5000;
 
+// Choosing a tool: the tap, the chosen item's pulse, and the voice prompt, which plays a
+// little after the items go dead and gives them back a while after it starts.
+inline constexpr const char* kTapSound = "tap button.mp3";
+inline constexpr float kItemPulseSeconds = 0.2f;
+inline constexpr double kItemPulsePeak = 0.9;
+inline constexpr float kPromptDelay = 0.1f;
+inline constexpr float kItemsBackAfter = 1.5f;
+// By tag - 10: shampoo, towel, shower, comb, dryer, scissor, oil, trimmer, curling tool,
+// straightener, colour. The spaces before ".mp3" are the clips' own.
+inline constexpr const char* kToolPrompts[11] = {
+    "time to do some shampoo.mp3",
+    "use the towel .mp3",
+    "shower please .mp3",
+    "time to comb the hair .mp3",
+    "use the hair dryer to dry my hair .mp3",
+    "time to cut my hair .mp3",
+    "put some oil .mp3",
+    "kindly trim the hair .mp3",
+    "i wish to do some curls in my hair .mp3",
+    "use a hair straightener .mp3",
+    "choose a nice hair color for me .mp3",
+};
+
+// The palette opening: the strip goes off the left edge, the palette comes in, its rows slide
+// to their places.
+inline constexpr float kPaletteMoveSeconds = 0.2f;
+inline constexpr float kPaletteRowsSeconds = 2.0f;
+inline constexpr float kStripBeyondLastPage = -3840;  // times DesignScaleX
+inline constexpr DesignXY kPaletteOpenScrollAt{0, 80};
+inline constexpr eng::Vec2 kBottleRowOpenRaw{14100, 150};
+inline constexpr eng::Vec2 kCapRowOpenRaw{14105, 150};
+inline constexpr const char* kColourPickSound = "hair colour select.mp3";
+inline constexpr float kBottlePulseSeconds = 0.2f;
+inline constexpr double kBottlePulseGrowth = 0.1;  // of DesignScale, added to each axis
+inline constexpr int kFirstBottleTag = 200;
+
+// The touch frame: the strip turns a page when dragged this far, in 0.2 s; the idle hook's beat.
+inline constexpr float kPageTurnDistance = 150;  // times DesignScaleX
+inline constexpr float kPageTurnSeconds = 0.2f;
+inline constexpr float kIdleEvery = 15.0f;
+inline constexpr int kStripDragging = 10;
+inline constexpr int kStripResting = 1;
+inline constexpr int kLiftedStrandZ = 400;  // a strand the comb has picked up
+inline constexpr float kShowerHeadBelowFinger = 200;
+inline constexpr int kTowelReadyOpacity = 255;
+inline constexpr int kPage1DropCounter = 19;  // the page-1 reset's own count
+inline constexpr float kPaletteClosedStrip = -3072;  // the fifth page, times DesignScaleX
+
+// Washing: where the step-complete bursts show, how the shower hangs under the finger.
+inline constexpr DesignXY kFoamDoneAt{374, 766};
+inline constexpr DesignXY kDryDoneAt{380, 594};
+inline constexpr float kShowerHeadAboveFinger = 300;  // the head hangs this far below the finger
+inline constexpr DesignXY kShowerNozzleInset{50, 50};
+inline constexpr float kShowerLimit = 700, kShowerLimitTall = 500;
+inline constexpr float kShowerTopAt = 450, kShowerTopAtTall = 350;
+inline constexpr int kDropsDryAbove = 18;
+inline constexpr int kRinsedAbove = 54;
+inline constexpr float kWetRotation = 180;
+
+// The comb and the dryer.
+inline constexpr int kCombedStrandZ = 500;
+inline constexpr float kDegreesPerRadian = 57.29578f;
+inline constexpr float kFanStep = 11.25f;
+inline constexpr int kFrontHangingLast = 58;  // strands 0..58 come to the front after a blow
+inline constexpr const char* kCombLoop = "comb.mp3";
+
+// Where the dryer stands off the hair, and where that blows the hair: the first zone holding
+// the probe wins; every bound is strict. Design units, open ends unbounded.
+struct CompassZone {
+    float xAbove, xBelow, yAbove, yBelow;
+    float angle;
+};
+inline constexpr float kOpen = 1e9f;
+inline constexpr CompassZone kDryerCompass[16] = {
+    {288, 480, -kOpen, 512, 0},      {288, 480, 512, kOpen, 180},     {-kOpen, 384, 384, 640, 90},
+    {384, kOpen, 384, 640, 270},     {144, 288, -kOpen, 192, 22.5f},  {-kOpen, 144, 192, 320, 67.5f},
+    {-kOpen, 144, 640, 832, 112.5f}, {144, 288, 832, kOpen, 157.5f},  {480, 624, 832, kOpen, 202.5f},
+    {624, kOpen, 640, 832, 247.5f},  {624, kOpen, 192, 384, 292.5f},  {480, 624, -kOpen, 192, 337.5f},
+    {-kOpen, 288, -kOpen, 384, 45},  {-kOpen, 288, 640, kOpen, 135},  {480, kOpen, 640, kOpen, 225},
+    {480, kOpen, -kOpen, 384, 315},
+};
+
+// Cutting: the distance from root to finger, in whole units, picks a band; a strand at least
+// as long as its threshold is cut to its kept length. A distance on a bound takes the lower
+// band. Lengths are compared in double.
+struct CutBand {
+    int upTo;  // the band's last distance
+    double threshold;
+    float kept;
+};
+inline constexpr CutBand kCutBands[] = {
+    {30, 0.2, 0.1f},   {60, 0.3, 0.2f},   {90, 0.4, 0.3f},   {120, 0.5, 0.4f},  {150, 0.6, 0.5f},  {180, 0.7, 0.6f},
+    {210, 0.8, 0.7f},  {240, 0.9, 0.8f},  {270, 1.0, 0.9f},  {300, 1.1, 1.0f},  {330, 1.2, 1.1f},  {360, 1.3, 1.2f},
+    {390, 1.4, 1.3f},  {410, 1.5, 1.4f},  {430, 1.6, 1.4f},  {1 << 30, 1.7, 1.4f},
+};
+inline constexpr double kUncutBelow = 0.2;  // a strand this short is no longer cut; the trimmer shaves it
+inline constexpr int kShavedRootOpacity = 200;
+inline constexpr const char* kCutBurst = "HairCuttingParticle.plist";
+inline constexpr int kCutBurstZ = 4000;
+inline constexpr int kCutBurstsAlive = 39;
+inline constexpr const char* kCurlyPiece = "Hair_Color_Curly%d.png";
+inline constexpr const char* kStraightPiece = "Hair_Color_Stright%d.png";
+inline constexpr double kOilGrowsUpTo = 2;  // times DesignScaleY
+inline constexpr float kOilGrowth = 0.1f;
+inline constexpr float kFirstMoveFaceAfter = 0.1f;
+inline constexpr float kStyleFrameSeconds = 0.03f;
+inline constexpr const char* kScissorLoop = "hair cut.mp3";
+inline constexpr const char* kTrimmerLoop = "hair trimmer.mp3";
+inline constexpr const char* kOilLoop = "hair grow.mp3";
+inline constexpr const char* kCurlLoop = "hair curl.mp3";
+inline constexpr const char* kStraightenerLoop = "hair straiighner.mp3";
+inline constexpr const char* kBlowFrames[2] = {"Def_hair_blow_animation_Gray_1.png", "Def_hair_blow_animation_Gray_2.png"};
+inline constexpr const char* kCurlFrame = "Def_hair_curly_Gray_1.png";
+
+// The tools' looping sounds.
+inline constexpr const char* kShampooLoop = "shampoo.mp3";
+inline constexpr const char* kTowelLoop = "towel.mp3";
+inline constexpr const char* kShowerLoop = "shower.mp3";
+inline constexpr const char* kDryerLoop = "hair dryer.mp3";
+
 // The face.
 inline constexpr float kBlinkEvery = 5.0f;
 inline constexpr float kFaceFrameSeconds = 0.2f;

@@ -1,6 +1,7 @@
 #include "second_salon/phase1_indianHairSaloon.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,14 @@
 #include "common/DesignNodes.hpp"
 #include "common/DesignSpace.hpp"
 #include "common/GirlId.hpp"
+#include "common/PressPulse.hpp"
+#include "common/Random.hpp"
+#include "platform/Format.hpp"
+#include "render/TextureCache.hpp"
+#include "common/TouchPoint.hpp"
 #include "common/Globals.hpp"
 #include "director/Director.hpp"
+#include "input/TouchDispatcher.hpp"
 #include "particle/ParticleSystem.hpp"
 #include "render/Animate.hpp"
 #include "render/Sprite.hpp"
@@ -71,6 +78,8 @@ phase1_indianHairSaloon::~phase1_indianHairSaloon() {
     if (isChildOf(this, phase1_SetingPannel)) phase1_SetingPannel = nullptr;
     if (isChildOf(this, INDIAPatricle)) INDIAPatricle = nullptr;
 }
+
+void phase1_indianHairSaloon::registerTouchHandler() { eng::TouchDispatcher::instance().addMultiHandler(this, 1); }
 
 bool phase1_indianHairSaloon::init() {
     clearMakeupChoices();
@@ -394,14 +403,847 @@ void phase1_indianHairSaloon::onHideDubaiStrand(float) {
 
 // ---- touches, tools and the palette: the play itself --------------------------------------
 
-void phase1_indianHairSaloon::touchesBegan(const eng::TouchSet&) {}
-void phase1_indianHairSaloon::touchesMoved(const eng::TouchSet&) {}
-void phase1_indianHairSaloon::touchesEnded(const eng::TouchSet&) {}
-void phase1_indianHairSaloon::Button_Action(eng::MenuItem*) {}
-void phase1_indianHairSaloon::Color_Selection_Action(eng::MenuItem*) {}
+void phase1_indianHairSaloon::moveProbes() {
+    toolProbe->setPosition(touchPoint);
+    largeToolProbe->setPosition(touchPoint);
+}
+
+void phase1_indianHairSaloon::logPosition() {
+    eng::logf(kLog, "#define Char6_Hair%d_X %3.0f", 0, static_cast<double>(touchPoint.x));
+    eng::logf(kLog, "#define Char6_Hair%d_Y %3.0f", 0, static_cast<double>(touchPoint.y));
+}
+
+void phase1_indianHairSaloon::stopBottlePulses() {
+    for (int i = 0; i < kBottles; ++i) {
+        colorBottles[static_cast<std::size_t>(i)]->stopAllActions();
+        colorBottleCaps[static_cast<std::size_t>(i)]->stopAllActions();
+    }
+}
+
+void phase1_indianHairSaloon::startLoop(unsigned& id, const char* clip) {
+    eng::Audio& audio = eng::Audio::instance();
+    if (id != 0) audio.stopEffect(id);
+    id = audio.playEffect(clip, true);
+}
+
+void phase1_indianHairSaloon::touchesBegan(const eng::TouchSet& touches) {
+    if (touches.empty()) return;
+    RefreshTouchPoint(touchPoint, *this, touches);
+    unschedule(&phase1_indianHairSaloon::onIdle);
+    if (obj_tag == 0) {
+        StopAllActionTool();
+        stopBottlePulses();
+    }
+    if (paletteOpen && paletteCloseButton->boundingBox().containsPoint(touchPoint)) closePalette();
+    moveProbes();
+    unschedule(&phase1_indianHairSaloon::onIdle);
+    if (!paletteOpen && toolStrip->boundingBox().containsPoint(touchPoint)) {
+        dragState = kStripDragging;
+        lockedLeft = 0;
+        lockedRight = 0;
+        dragStartX = static_cast<int>(touchPoint.x);
+    }
+    if (stripPage == 1) {
+        eng::Audio& audio = eng::Audio::instance();
+        // The icons stand in their page's space, which on page 1 is the strip's resting place.
+        if (showerIcon->boundingBox().containsPoint(touchPoint) && !showerActive) {
+            if (phase1_SetingPannel) phase1_SetingPannel->tabtool();
+            showerActive = true;
+            showerIcon->setVisible(false);
+            obj_tag = 12;
+            startLoop(showerSoundId, kShowerLoop);
+            showerHead->setPosition(touchPoint.x, touchPoint.y - kShowerHeadBelowFinger * DesignScaleY());
+            if (!promptPlayed[12 - kFirstToolTag]) {
+                ItemTouchOff();
+                scheduleOnce(&phase1_indianHairSaloon::onAllVocal, kPromptDelay);
+            }
+            audio.playEffect(kTapSound, false);
+            StopAllActionTool();
+        }
+        if (towelIcon->boundingBox().containsPoint(touchPoint) && !towelActive &&
+            towelIcon->opacity() == kTowelReadyOpacity) {
+            if (phase1_SetingPannel) phase1_SetingPannel->tabtool();
+            towelIcon->setVisible(false);
+            towelActive = true;
+            startLoop(towelSoundId, kTowelLoop);
+            audio.pauseEffect(towelSoundId);
+            if (!promptPlayed[11 - kFirstToolTag]) {
+                ItemTouchOff();
+                scheduleOnce(&phase1_indianHairSaloon::onAllVocal, kPromptDelay);
+            }
+            audio.playEffect(kTapSound, false);
+            towelInHand->setPosition(touchPoint);
+        }
+    }
+    if (!toolPanel->boundingBox().containsPoint(touchPoint)) {
+        strokeActive = true;
+        strokeStart = touchPoint;
+        moveProbes();
+        pressTool();
+    }
+    if (strokeActive && obj_tag == 14) {
+        eyeClose();
+        if (dryerStrokeFresh) {
+            dryerStrokeFresh = false;
+            startLoop(dryerSoundId, kDryerLoop);
+        }
+    }
+    logPosition();
+}
+
+void phase1_indianHairSaloon::pressTool() {
+    const int tool = obj_tag;
+    if (tool != 10 && (tool < 13 || tool > 20)) return;
+    if (phase1_SetingPannel) phase1_SetingPannel->tabtool();
+    switch (tool) {
+        case 10:
+            startLoop(shampooSoundId, kShampooLoop);
+            eng::Audio::instance().pauseEffect(shampooSoundId);
+            break;
+        case 13:
+            combStrokeFresh = true;
+            combPick();
+            break;
+        case 14:
+            dryerStrokeFresh = true;
+            Curly_Stright_Blow_Animation();
+            dryerBlow(false);
+            break;
+        case 15: scissorStrokeFresh = true; break;
+        case 16: oilStrokeFresh = true; break;
+        case 17: trimmerStrokeFresh = true; break;
+        case 18: curlyStrokeFresh = true; break;
+        case 19: straightenerStrokeFresh = true; break;
+        case 20:
+            colorStrokeFresh = true;
+            colourPress();
+            break;
+        default: break;
+    }
+}
+
+void phase1_indianHairSaloon::combPick() {
+    const eng::Rect probe = toolProbe->boundingBox();
+    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+        const auto at = static_cast<std::size_t>(i);
+        eng::Sprite* strand = longStrands[at];
+        if (!strand) continue;
+        if (!probe.intersects(strand->boundingBox())) {
+            combPicked[at] = 0;
+            continue;
+        }
+        if (i >= hangingStrandLast) strand->parent()->reorderChild(strand, kLiftedStrandZ);
+        combPicked[at] = 1;
+        if (++combPickCount == 4) {
+            combPickCount = 0;
+            return;
+        }
+    }
+}
+
+void phase1_indianHairSaloon::colourPress() {
+    const bool anyPicked = std::any_of(colorPicked.begin(), colorPicked.end(), [](int picked) { return picked == 1; });
+    if (!anyPicked) return;
+    const eng::Rect probe = toolProbe->boundingBox();
+    const eng::Color3 colour{static_cast<std::uint8_t>(selectedColor[0]), static_cast<std::uint8_t>(selectedColor[1]),
+                             static_cast<std::uint8_t>(selectedColor[2])};
+    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+        const auto at = static_cast<std::size_t>(i);
+        if (!longStrands[at] || !strandRoots[at] || !probe.intersects(longStrands[at]->boundingBox())) continue;
+        longStrands[at]->setColor(colour);
+        strandRoots[at]->setColor(colour);
+        strandColorIndex[at] = selectedColorIndex;
+    }
+}
+
+void phase1_indianHairSaloon::touchesMoved(const eng::TouchSet& touches) {
+    if (touches.empty()) return;
+    RefreshTouchPoint(touchPoint, *this, touches);
+    logPosition();
+    unschedule(&phase1_indianHairSaloon::onIdle);
+    moveProbes();
+    dragStrip();
+    if (showerActive) showerMove();
+    if (towelActive) towelMove();
+    if (strokeActive) {
+        if (obj_tag == 10) shampooMove();
+        lastMovePoint = touchPoint;
+        switch (obj_tag) {
+            case 13: combMove(); break;
+            case 14: dryerMove(); break;
+            case 15: scissorMove(); break;
+            case 16: oilMove(); break;
+            case 17: trimmerMove(); break;
+            case 18: styleMove(true); break;
+            case 19: styleMove(false); break;
+            case 20: colourMove(); break;
+            default: break;
+        }
+    }
+    if (!toolPanel->boundingBox().containsPoint(touchPoint)) strokeActive = true;
+}
+
+void phase1_indianHairSaloon::shampooMove() {
+    const eng::Rect probe = largeToolProbe->boundingBox();
+    bool foamed = false;
+    for (std::size_t i = 0; i < kBubbleHomes.size(); ++i) {
+        eng::Sprite* bubble = shampooBubbles[i];
+        if (bubble->opacity() != 0 || !probe.intersects(bubble->boundingBox())) continue;
+        foamed = true;
+        toolDone[10 - kFirstToolTag] = true;
+        // Soaped hair is not wet hair: the towel waits for the shower.
+        for (std::size_t d = 0; d < kDropHomes.size(); ++d) waterDrops[d]->setOpacity(0);
+        dropCounter = kDropCounterStart;
+        towelIcon->setOpacity(kTowelIconOpacity);
+        dropsPresent = false;
+        bubblesPresent = true;
+        --bubbleCounter;
+        bubble->setOpacity(255);
+        if (bubbleCounter == 0 && INDIAPatricle) INDIAPatricle->particleShow(false, {kFoamDoneAt.x, kFoamDoneAt.y});
+    }
+    eng::Audio& audio = eng::Audio::instance();
+    if (foamed) {
+        audio.resumeEffect(shampooSoundId);
+    } else {
+        audio.pauseEffect(shampooSoundId);
+    }
+}
+
+void phase1_indianHairSaloon::showDrops() {
+    towelIcon->setOpacity(kTowelReadyOpacity);
+    for (std::size_t d = 0; d < kDropHomes.size(); ++d) {
+        dropsPresent = true;
+        --dropCounter;
+        waterDrops[d]->setOpacity(255);
+    }
+}
+
+void phase1_indianHairSaloon::showerMove() {
+    showerHead->setPosition(touchPoint.x, touchPoint.y - kShowerHeadAboveFinger * DesignScaleY());
+    const eng::Rect head = showerHead->boundingBox();
+    showerProbe->setPosition(head.midX() - kShowerNozzleInset.x * DesignScaleX(),
+                             head.maxY() - kShowerNozzleInset.y * DesignScaleY());
+    // The water follows the finger; the picture never stands higher than its top place.
+    const float limit = (isIphone5 ? kShowerLimitTall : kShowerLimit) * DesignScaleY();
+    if (touchPoint.y > limit)
+        showerHead->setPosition(touchPoint.x, (isIphone5 ? kShowerTopAtTall : kShowerTopAt) * DesignScaleY());
+
+    const eng::Rect water = showerProbe->boundingBox();
+    if (hairArea && water.intersects(hairArea->boundingBox())) {
+        for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+            const auto at = static_cast<std::size_t>(i);
+            eng::Sprite* strand = longStrands[at];
+            if (!strand || !strandRoots[at] || !water.intersects(strand->boundingBox())) continue;
+            toolDone[12 - kFirstToolTag] = true;
+            strand->setRotation(kWetRotation);
+            if (!dropsPresent && !bubblesPresent) showDrops();
+        }
+    }
+    if (!bubblesPresent) return;
+    for (std::size_t i = 0; i < kBubbleHomes.size(); ++i) {
+        eng::Sprite* bubble = shampooBubbles[i];
+        if (bubble->opacity() != 255 || !water.intersects(bubble->boundingBox())) continue;
+        bubble->setOpacity(0);
+        ++bubbleCounter;
+        if (bubbleCounter > kRinsedAbove) {
+            showDrops();
+            bubblesPresent = false;
+            if (INDIAPatricle) INDIAPatricle->particleShow(false, {kFoamDoneAt.x, kFoamDoneAt.y});
+        }
+    }
+}
+
+void phase1_indianHairSaloon::towelMove() {
+    towelInHand->setPosition(touchPoint);
+    const eng::Rect towel = towelInHand->boundingBox();
+    eng::Audio& audio = eng::Audio::instance();
+    if (faceSprite && towel.intersects(faceSprite->boundingBox())) {
+        audio.resumeEffect(towelSoundId);
+    } else {
+        audio.pauseEffect(towelSoundId);
+    }
+    for (std::size_t d = 0; d < kDropHomes.size(); ++d) {
+        eng::Sprite* drop = waterDrops[d];
+        if (drop->opacity() != 255 || !towel.intersects(drop->boundingBox())) continue;
+        toolDone[11 - kFirstToolTag] = true;
+        ++dropCounter;
+        drop->setOpacity(0);
+        eng::logf(kLog, "WaterDropsCNT %d", dropCounter);
+        if (dropCounter > kDropsDryAbove) {
+            dropsPresent = false;
+            for (std::size_t k = 0; k < kDropHomes.size(); ++k) waterDrops[k]->setOpacity(0);
+            dropCounter = kDropCounterStart;
+            if (phase1_SetingPannel) phase1_SetingPannel->viewPannel();
+            if (INDIAPatricle) INDIAPatricle->particleShow(false, {kDryDoneAt.x, kDryDoneAt.y});
+            audio.stopEffect(towelSoundId);
+            towelActive = false;
+            towelIcon->setVisible(true);
+            towelIcon->setOpacity(kTowelIconOpacity);
+            towelInHand->setPosition(kPropParkedRaw);
+            return;
+        }
+    }
+}
+
+void phase1_indianHairSaloon::combMove() {
+    if (combStrokeFresh) {
+        combStrokeFresh = false;
+        startLoop(combSoundId, kCombLoop);
+    }
+    const eng::Vec2 travel = lastMovePoint - strokeStart;
+    const float angle = std::atan2(travel.x, travel.y) * kDegreesPerRadian;
+    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+        const auto at = static_cast<std::size_t>(i);
+        eng::Sprite* strand = longStrands[at];
+        if (!strand || !strandRoots[at] || combPicked[at] != 1) continue;
+        toolDone[13 - kFirstToolTag] = true;
+        if (i >= hangingStrandLast) strand->parent()->reorderChild(strand, kCombedStrandZ);
+        const float turned = strand->rotation() + angle - strandPrevRotation[at];
+        strand->setRotation(turned);
+        strandPrevRotation[at] = turned;
+    }
+}
+
+void phase1_indianHairSaloon::dryerMove() {
+    eyeClose();
+    if (dryerStrokeFresh) {
+        dryerStrokeFresh = false;
+        startLoop(dryerSoundId, kDryerLoop);
+    }
+    // The press set the strands' blow animations going; a move only turns them.
+    strokeMoving = true;
+    dryerBlow(true);
+    strokeMoving = false;
+    frontHangingStrands();
+}
+
+void phase1_indianHairSaloon::rerun(eng::Sprite* strand, eng::Action* action) {
+    if (!strand || !action) return;
+    strand->stopAction(action);
+    strand->runAction(action);
+}
+
+void phase1_indianHairSaloon::Curly_Stright_Blow_Animation() {
+    std::vector<std::string> frames;
+    std::array<eng::RefPtr<eng::Animate>, kMaxStrands>* animations = nullptr;
+    std::array<eng::RefPtr<eng::Action>, kMaxStrands>* animates = nullptr;
+    std::array<eng::RefPtr<eng::Action>, kMaxStrands>* repeats = nullptr;
+    switch (obj_tag) {
+        case 14:
+            frames = {kBlowFrames[0], kBlowFrames[1]};
+            animations = &blowAnimations;
+            animates = &blowAnimates;
+            repeats = &strandActions;
+            break;
+        case 19:
+            frames = {kStrandPicture};
+            animations = &straightAnimations;
+            animates = &straightAnimates;
+            repeats = &straightActions;
+            break;
+        case 18:
+            frames = {kCurlFrame};
+            animations = &curlAnimations;
+            animates = &curlAnimates;
+            repeats = &curlActions;
+            break;
+        default: return;
+    }
+    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+        const auto at = static_cast<std::size_t>(i);
+        // The family's earlier actions go: a strand still running one keeps it until stopped.
+        eng::Animate* animate = eng::Animate::create(frames, kStyleFrameSeconds, eng::TextureFit::own);
+        (*animations)[at] = animate;
+        (*animates)[at] = animate;
+        (*repeats)[at] = eng::RepeatForever::create(animate);
+    }
+}
+
+void phase1_indianHairSaloon::firstMove(bool& fresh, unsigned* soundId, const char* loop, bool sad) {
+    if (!fresh) return;
+    fresh = false;
+    if (soundId) startLoop(*soundId, loop);
+    scheduleOnce(sad ? &phase1_indianHairSaloon::onSad : &phase1_indianHairSaloon::onHappy, kFirstMoveFaceAfter);
+}
+
+void phase1_indianHairSaloon::cutStrand(eng::Sprite* strand) {
+    const int n = static_cast<int>(lastMovePoint.distance(strand->position()));
+    if (n < 1) return;
+    const double length = strand->scaleY();
+    if (!(length > kUncutBelow)) return;
+    for (const CutBand& band : kCutBands) {
+        if (n > band.upTo) continue;
+        if (length >= band.threshold) strand->setScaleY(band.kept);
+        return;
+    }
+}
+
+void phase1_indianHairSaloon::choosePiece(int i) {
+    const auto at = static_cast<std::size_t>(i);
+    const int row = std::clamp(strandColorIndex[at], 0, kPaletteRows - 1);
+    cutPieceTexture =
+        eng::TextureCache::instance().textureForFile(eng::format(strandCurly[at] ? kCurlyPiece : kStraightPiece, row));
+}
+
+void phase1_indianHairSaloon::cutBurst() {
+    if (arc4random() % 5 != 2) return;
+    cutParticle = eng::ParticleSystem::create(kCutBurst);
+    cutParticle->setScaleX(DesignScaleX());
+    cutParticle->setScaleY(DesignScaleY());
+    addChild(cutParticle, kCutBurstZ);
+    cutParticle->setTexture(cutPieceTexture);
+    cutParticle->setTag(cutParticleTag);
+    cutParticle->setPosition(toolProbe->position());
+    ++cutParticleTag;
+    // At most the last 39 bursts stay.
+    const int oldest = cutParticleTag - 1 - kCutBurstsAlive;
+    if (getChildByTag(oldest)) removeChildByTag(oldest);
+}
+
+void phase1_indianHairSaloon::scissorMove() {
+    firstMove(scissorStrokeFresh, &scissorSoundId, kScissorLoop, true);
+    const eng::Rect probe = toolProbe->boundingBox();
+    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+        eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)];
+        if (!strand || !strandRoots[static_cast<std::size_t>(i)] || !probe.intersects(strand->boundingBox())) continue;
+        toolDone[15 - kFirstToolTag] = true;
+        cutStrand(strand);
+        choosePiece(i);
+        if (strand->isVisible() && static_cast<double>(strand->scaleY()) > kUncutBelow) cutBurst();
+    }
+}
+
+void phase1_indianHairSaloon::trimmerMove() {
+    firstMove(trimmerStrokeFresh, &trimmerSoundId, kTrimmerLoop, true);
+    const eng::Rect probe = toolProbe->boundingBox();
+    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+        const auto at = static_cast<std::size_t>(i);
+        eng::Sprite* strand = longStrands[at];
+        eng::Sprite* root = strandRoots[at];
+        if (!strand || !root || !strand->isVisible() || !probe.intersects(strand->boundingBox())) continue;
+        toolDone[17 - kFirstToolTag] = true;
+        cutStrand(strand);
+        const double length = strand->scaleY();
+        if (length < kUncutBelow) root->setVisible(true);
+        choosePiece(i);
+        cutBurst();
+        if (length <= kUncutBelow) {
+            strand->setVisible(false);
+            root->setOpacity(kShavedRootOpacity);
+        }
+    }
+}
+
+void phase1_indianHairSaloon::oilMove() {
+    firstMove(oilStrokeFresh, &oilSoundId, kOilLoop, false);
+    oilParticle->setPosition(touchPoint);
+    const eng::Rect probe = toolProbe->boundingBox();
+    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+        const auto at = static_cast<std::size_t>(i);
+        eng::Sprite* strand = longStrands[at];
+        if (!strand || !strandRoots[at] || !probe.intersects(strand->boundingBox())) continue;
+        toolDone[16 - kFirstToolTag] = true;
+        if (static_cast<double>(strand->scaleY()) < kOilGrowsUpTo * static_cast<double>(DesignScaleY())) {
+            strand->setVisible(true);
+            strandRoots[at]->setVisible(true);
+            strand->setScaleY(strand->scaleY() + kOilGrowth);
+        }
+    }
+    frontHangingStrands();
+}
+
+void phase1_indianHairSaloon::styleMove(bool curl) {
+    if (curl) {
+        firstMove(curlyStrokeFresh, &curlySoundId, kCurlLoop, false);
+    } else {
+        firstMove(straightenerStrokeFresh, &straightenerSoundId, kStraightenerLoop, false);
+    }
+    if (rebuildStyleActions) {
+        Curly_Stright_Blow_Animation();
+        rebuildStyleActions = false;
+    }
+    auto& actions = curl ? curlActions : straightActions;
+    const eng::Rect probe = toolProbe->boundingBox();
+    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+        const auto at = static_cast<std::size_t>(i);
+        eng::Sprite* strand = longStrands[at];
+        if (!strand || !strandRoots[at]) continue;
+        strand->stopAllActions();
+        if (!probe.intersects(strand->boundingBox())) continue;
+        toolDone[(curl ? 18 : 19) - kFirstToolTag] = true;
+        // A family never built (the tool set from outside) has nothing to run.
+        if (eng::Action* action = actions[at].get()) strand->runAction(action);
+        strandCurly[at] = curl ? 1 : 0;
+    }
+}
+
+void phase1_indianHairSaloon::colourMove() {
+    firstMove(colorStrokeFresh, nullptr, nullptr, false);
+    const bool anyPicked = std::any_of(colorPicked.begin(), colorPicked.end(), [](int picked) { return picked == 1; });
+    if (!anyPicked) return;
+    const eng::Rect probe = toolProbe->boundingBox();
+    const eng::Color3 colour{static_cast<std::uint8_t>(selectedColor[0]), static_cast<std::uint8_t>(selectedColor[1]),
+                             static_cast<std::uint8_t>(selectedColor[2])};
+    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+        const auto at = static_cast<std::size_t>(i);
+        if (!longStrands[at] || !strandRoots[at] || !probe.intersects(longStrands[at]->boundingBox())) continue;
+        toolDone[20 - kFirstToolTag] = true;
+        strandColorIndex[at] = selectedColorIndex;
+        longStrands[at]->setColor(colour);
+        strandRoots[at]->setColor(colour);
+    }
+}
+
+// Over the hair the strands fan out around the finger, elsewhere they follow the compass. A
+// move counts as drying only over the hair; the press does not count.
+void phase1_indianHairSaloon::dryerBlow(bool counts) {
+    if (hairArea && largeToolProbe->boundingBox().intersects(hairArea->boundingBox())) {
+        if (counts) toolDone[14 - kFirstToolTag] = true;
+        QuadrantFan(touchPoint);
+    } else {
+        DryerCompass(largeToolProbe->position());
+    }
+}
+
+void phase1_indianHairSaloon::QuadrantFan(eng::Vec2 finger) {
+    float running[4] = {0, 90, 180, 270};
+    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+        const auto at = static_cast<std::size_t>(i);
+        eng::Sprite* strand = longStrands[at];
+        if (!strand || !strandRoots[at]) continue;
+        strandCurly[at] = 0;
+        const eng::Vec2 p = strand->position();
+        int quadrant = -1;
+        if (p.x > finger.x && p.y > finger.y) quadrant = 0;
+        else if (p.x > finger.x && p.y < finger.y) quadrant = 1;
+        else if (p.x < finger.x && p.y < finger.y) quadrant = 2;
+        else if (p.x < finger.x && p.y > finger.y) quadrant = 3;
+        if (quadrant >= 0) {
+            float& a = running[quadrant];
+            const float start = 90.0f * static_cast<float>(quadrant);
+            if (a <= start + 90) {
+                strand->setRotation(a);
+                a += kFanStep;
+                strandPrevRotation[at] = a;
+            } else {
+                a = start;
+            }
+        }
+        if (!strokeMoving) rerun(strand, strandActions[at].get());
+    }
+}
+
+void phase1_indianHairSaloon::DryerCompass(eng::Vec2 at) {
+    const float x = at.x, y = at.y, sx = DesignScaleX(), sy = DesignScaleY();
+    for (const CompassZone& zone : kDryerCompass) {
+        if (!(x > zone.xAbove * sx && x < zone.xBelow * sx && y > zone.yAbove * sy && y < zone.yBelow * sy)) continue;
+        for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
+            const auto index = static_cast<std::size_t>(i);
+            eng::Sprite* strand = longStrands[index];
+            if (!strand || !strandRoots[index]) continue;
+            strand->setRotation(zone.angle);
+            if (!strokeMoving) rerun(strand, strandActions[index].get());
+            strandPrevRotation[index] = zone.angle;
+        }
+        return;
+    }
+}
+
+void phase1_indianHairSaloon::frontHangingStrands() {
+    for (int i = 0; i <= kFrontHangingLast && i <= lastStrandIndex(); i += 2)
+        if (eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)]) strand->parent()->reorderChild(strand, 0);
+}
+
+void phase1_indianHairSaloon::dragStrip() {
+    if (dragState != kStripDragging || paletteOpen || strokeActive) return;
+    if (!toolStrip->boundingBox().containsPoint(touchPoint)) return;
+    const float x = touchPoint.x;
+    const float s = x - static_cast<float>(dragStartX);
+    const auto follow = [this, s, x] {
+        dragDistance = static_cast<int>(static_cast<float>(dragStartX) - x);
+        const float pageX = stripPage == 1 ? 0 : static_cast<float>(pageWidth * (stripPage - 1)) * DesignScaleX();
+        // The finger holds the strip now: a slide still running would pull it away.
+        toolStrip->stopAllActions();
+        toolStrip->setPosition(s - pageX, 0);
+    };
+    if (s > 0 && !lockedLeft) {
+        follow();
+        movedRight = true;
+        lockedRight = 1;
+    } else if (s < 0 && !lockedRight) {
+        follow();
+        movedLeft = true;
+        lockedLeft = 1;
+    }
+}
+
+void phase1_indianHairSaloon::moveStripTo(int page) {
+    // A move still running (the slide-in, an earlier turn) would end on the wrong page.
+    toolStrip->stopAllActions();
+    const float x = -static_cast<float>(pageWidth * (page - 1)) * DesignScaleX();
+    toolStrip->runAction(eng::MoveTo::create(kPageTurnSeconds, {x, 0}));
+}
+
+void phase1_indianHairSaloon::turnPage(int page) {
+    moveStripTo(page);
+    stripPage = page;
+    obj_tag = 0;
+    NormalEXP();
+}
+
+void phase1_indianHairSaloon::resetPageOne() {
+    showerActive = false;
+    for (std::size_t i = 0; i < kBubbleHomes.size(); ++i) shampooBubbles[i]->setOpacity(0);
+    for (std::size_t i = 0; i < kDropHomes.size(); ++i) waterDrops[i]->setOpacity(0);
+    bubbleCounter = kBubbleCounterStart;
+    dropCounter = kPage1DropCounter;
+    towelIcon->setOpacity(kTowelIconOpacity);
+    dropsPresent = false;
+    // The foam is gone: left set, it would hold back wetting and rinsing until foamed again.
+    bubblesPresent = false;
+}
+
+void phase1_indianHairSaloon::releaseStrip() {
+    if (paletteOpen) return;
+    const float turn = kPageTurnDistance * DesignScaleX();
+    const float dragged = static_cast<float>(dragDistance);
+    if (movedLeft) {
+        if (dragged < turn) {
+            moveStripTo(stripPage);
+        } else if (stripPage == 1) {
+            StopAllActionTool();
+            Com_Vocal();
+            turnPage(2);
+            resetPageOne();
+        } else if (stripPage < kPages) {
+            StopAllActionTool();
+            turnPage(stripPage + 1);
+        } else {
+            NormalEXP();
+            moveStripTo(stripPage);
+        }
+        movedLeft = false;
+        dragState = kStripResting;
+    }
+    if (movedRight) {
+        const bool far = dragged <= -turn;
+        if (stripPage == 1) {
+            moveStripTo(1);
+        } else if (far) {
+            if (stripPage == 4) StopAllActionTool();
+            turnPage(stripPage - 1);
+        } else {
+            if (stripPage != 4) StopAllActionTool();
+            moveStripTo(stripPage);
+        }
+        movedRight = false;
+        dragState = kStripResting;
+    }
+}
+
+void phase1_indianHairSaloon::touchesEnded(const eng::TouchSet& touches) {
+    RefreshTouchPoint(touchPoint, *this, touches);
+    schedule(&phase1_indianHairSaloon::onIdle, kIdleEvery);
+    if (showerActive) {
+        if (phase1_SetingPannel) phase1_SetingPannel->viewPannel();
+        showerActive = false;
+        showerIcon->setVisible(true);
+        showerHead->setPosition(kPropParkedRaw);
+        showerProbe->setPosition(kPropParkedRaw);
+    }
+    if (towelActive) {
+        if (phase1_SetingPannel) phase1_SetingPannel->viewPannel();
+        towelActive = false;
+        towelIcon->setVisible(true);
+        towelInHand->setPosition(kPropParkedRaw);
+    }
+    releaseStrip();
+    oilParticle->setPosition(kProbeParkedRaw);
+    const int last = lastStrandIndex();
+    for (int i = hangingStrandLast; i <= last && i < kMaxStrands; ++i) {
+        if (i < 0 || i % 2 != 0) continue;
+        if (eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)]) strand->parent()->reorderChild(strand, kUprightStrandZ);
+    }
+    for (int i = 0; i <= last && i < kMaxStrands; i += 2)
+        if (eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)]) strand->stopAllActions();
+    switch (obj_tag) {
+        case 10: case 15: case 16: case 17: case 18: case 19: case 20:
+            if (phase1_SetingPannel) phase1_SetingPannel->viewPannel();
+            break;
+        case 13:
+            if (phase1_SetingPannel) phase1_SetingPannel->viewPannel();
+            for (int i = hangingStrandLast + 1; i <= last && i < kMaxStrands; ++i) {
+                if (i % 2 != 0) continue;
+                if (eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)]) strand->parent()->reorderChild(strand, kUprightStrandZ);
+            }
+            break;
+        case 14:
+            if (phase1_SetingPannel) phase1_SetingPannel->viewPannel();
+            eyeOpen();
+            scheduleOnce(&phase1_indianHairSaloon::onHappy, 0.2f);
+            break;
+        default: break;
+    }
+    strokeActive = false;
+    eng::Audio& audio = eng::Audio::instance();
+    for (unsigned id : {dryerSoundId, oilSoundId, scissorSoundId, trimmerSoundId, combSoundId, curlySoundId,
+                        straightenerSoundId, showerSoundId, towelSoundId, shampooSoundId})
+        audio.stopEffect(id);
+}
+
+void phase1_indianHairSaloon::touchesCancelled(const eng::TouchSet& touches) { touchesEnded(touches); }
 
 // The salon stays: only the sounds stop.
 void phase1_indianHairSaloon::backKeyPressed() { eng::Audio::instance().stopAllEffects(); }
+
+// ---- choosing a tool -----------------------------------------------------------------------
+
+namespace {
+
+// What choosing each item does beside making its tool current and pulsing it.
+struct ToolChoice {
+    int tag;
+    bool tap;                                    // "tap button.mp3" at once
+    bool neutralFace;                            // NormalEXP
+    bool phase1_indianHairSaloon::*strokeFresh;  // set, or null
+    bool rebuildsStyles;
+    bool opensPalette;  // and taps last
+};
+
+constexpr ToolChoice kToolChoices[] = {
+    {10, true, false, nullptr, false, false},
+    {13, true, true, &phase1_indianHairSaloon::combStrokeFresh, false, false},
+    {14, true, false, &phase1_indianHairSaloon::dryerStrokeFresh, false, false},
+    {15, true, true, nullptr, false, false},
+    {16, true, true, nullptr, false, false},
+    {17, true, true, nullptr, false, false},
+    {18, true, true, nullptr, true, false},
+    {19, true, false, &phase1_indianHairSaloon::straightenerStrokeFresh, true, false},
+    {20, false, true, &phase1_indianHairSaloon::colorStrokeFresh, false, true},
+};
+
+const ToolChoice* choiceFor(int tag) {
+    for (const ToolChoice& c : kToolChoices)
+        if (c.tag == tag) return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+std::array<eng::MenuItem*, 9> phase1_indianHairSaloon::toolItems() const {
+    return {shampooItem, combItem, dryerItem, scissorItem, oilItem, trimmerItem, curlyItem, straightenerItem, colorItem};
+}
+
+void phase1_indianHairSaloon::Button_Action(eng::MenuItem* item) {
+    const ToolChoice* choice = item ? choiceFor(item->tag()) : nullptr;
+    if (!choice) {
+        eng::logf(kLog, "a tool item with tag %d is no tool of the strip; ignored", item ? item->tag() : -1);
+        return;
+    }
+    obj_tag = choice->tag;
+    if (!promptPlayed[choice->tag - kFirstToolTag]) {
+        ItemTouchOff();
+        scheduleOnce(&phase1_indianHairSaloon::onAllVocal, kPromptDelay);
+    }
+    eng::Audio& audio = eng::Audio::instance();
+    if (choice->tap) audio.playEffect(kTapSound, false);
+    if (choice->neutralFace) NormalEXP();
+    StopAllActionTool();
+    PressPulse(item, Pulse{kItemPulseSeconds, kItemPulsePeak, 1.0, true});
+    if (choice->strokeFresh) this->*(choice->strokeFresh) = true;
+    if (choice->rebuildsStyles) rebuildStyleActions = true;
+    if (choice->opensPalette) {
+        openPalette();
+        audio.playEffect(kTapSound, false);
+    }
+}
+
+void phase1_indianHairSaloon::openPalette() {
+    paletteOpen = true;
+    bottleMenu->setEnabled(true);
+    // A move still under way (the slide-in) would fight this one.
+    toolStrip->stopAllActions();
+    toolStrip->runAction(eng::MoveTo::create(kPaletteMoveSeconds, {kStripBeyondLastPage * DesignScaleX(), 0}));
+    paletteLayer->runAction(eng::MoveTo::create(kPaletteMoveSeconds, {0, 0}));
+    paletteScroll->runAction(eng::MoveTo::create(kPaletteMoveSeconds, DesignPoint(kPaletteOpenScrollAt)));
+    bottleMenu->runAction(eng::MoveTo::create(kPaletteRowsSeconds, kBottleRowOpenRaw));
+    capMenu->runAction(eng::MoveTo::create(kPaletteRowsSeconds, kCapRowOpenRaw));
+}
+
+void phase1_indianHairSaloon::closePalette() {
+    eng::Audio::instance().playEffect(kTapSound, false);
+    bottleMenu->setEnabled(false);
+    paletteOpen = false;
+    obj_tag = 0;
+    toolStrip->stopAllActions();
+    toolStrip->runAction(eng::MoveTo::create(kPaletteMoveSeconds, {kPaletteClosedStrip * DesignScaleX(), 0}));
+    paletteLayer->runAction(eng::MoveTo::create(kPaletteMoveSeconds, {kPaletteClosedAt.x * DesignScaleX(), 0}));
+    paletteScroll->stopAllActions();
+    paletteScroll->setPosition(kPropParkedRaw);
+}
+
+void phase1_indianHairSaloon::StopAllActionTool() {
+    for (eng::MenuItem* item : toolItems()) item->stopAllActions();
+}
+
+void phase1_indianHairSaloon::ItemTouchOff() {
+    for (eng::MenuItem* item : toolItems()) item->setEnabled(false);
+}
+
+void phase1_indianHairSaloon::Com_Vocal() {
+    for (eng::MenuItem* item : toolItems()) item->setEnabled(true);
+}
+
+void phase1_indianHairSaloon::onAllVocal(float) { AllVocal(); }
+void phase1_indianHairSaloon::onComVocal(float) { Com_Vocal(); }
+
+void phase1_indianHairSaloon::AllVocal() {
+    constexpr int kTowel = 11, kShower = 12;
+    const auto due = [this](int tag) {
+        bool& played = promptPlayed[tag - kFirstToolTag];
+        if (played) return;
+        played = true;
+        eng::Audio::instance().playEffect(kToolPrompts[tag - kFirstToolTag], false);
+    };
+    for (int tag = kFirstToolTag; tag < kFirstToolTag + kToolCount; ++tag) {
+        const bool atHand = tag == kTowel ? towelActive : tag == kShower ? showerActive : obj_tag == tag;
+        if (atHand) due(tag);
+    }
+    // The items come back even when nothing played (the tool was put down within the delay):
+    // else they would stay dead.
+    scheduleOnce(&phase1_indianHairSaloon::onComVocal, kItemsBackAfter);
+}
+
+// ---- the palette --------------------------------------------------------------------------
+
+void phase1_indianHairSaloon::Color_Selection_Action(eng::MenuItem* item) {
+    const int row = item ? item->tag() - kFirstBottleTag : -1;
+    if (row < 0 || row >= kBottles) {
+        eng::logf(kLog, "a bottle with tag %d is no row of the palette; ignored", item ? item->tag() : -1);
+        return;
+    }
+    obj_tag = 20;
+    eng::Audio::instance().playEffect(kColourPickSound, false);
+    for (int i = 0; i < kBottles; ++i) {
+        colorBottles[static_cast<std::size_t>(i)]->stopAllActions();
+        colorBottleCaps[static_cast<std::size_t>(i)]->stopAllActions();
+    }
+    const float grow = Times(kBottlePulseGrowth, DesignScale());
+    const auto pulse = [grow] {
+        return eng::RepeatForever::create(eng::Sequence::create(
+            eng::ScaleTo::create(kBottlePulseSeconds, DesignScaleX() + grow, DesignScaleY() + grow),
+            eng::ScaleTo::create(kBottlePulseSeconds, DesignScaleX(), DesignScaleY())));
+    };
+    const auto at = static_cast<std::size_t>(row);
+    colorBottleCaps[at]->runAction(pulse());
+    colorBottles[at]->runAction(pulse());
+    selectedColorIndex = row;
+    colorPicked[at] = 1;
+    const eng::Color3 c = kHairPalette[at];
+    selectedColor[0] = c.r;
+    selectedColor[1] = c.g;
+    selectedColor[2] = c.b;
+}
 
 // ---- the face -----------------------------------------------------------------------------
 

@@ -55,15 +55,35 @@ class phase1_indianHairSaloon final : public eng::Layer {
     void touchesBegan(const eng::TouchSet& touches) override;
     void touchesMoved(const eng::TouchSet& touches) override;
     void touchesEnded(const eng::TouchSet& touches) override;
+    // A cancelled touch ends as a lifted one: its loops stop and the drawer comes back.
+    void touchesCancelled(const eng::TouchSet& touches) override;
     void backKeyPressed() override;
 
     // The girl's hair: her roots from her table, then a long strand standing on each.
     void setCharacterShortHair();
     void setCharacterHair();
 
-    // The strip's tool items and the palette's bottles.
+    // The strip's tool items: makes the tapped one's tool current and pulses it, the first
+    // time with its voice prompt while every item is dead; the colour item opens the palette.
     void Button_Action(eng::MenuItem* item);
+    // The palette's bottles: the tapped row becomes the colour and the colour tool current.
     void Color_Selection_Action(eng::MenuItem* item);
+    // Ends the chosen item's pulse (the item keeps the scale it had).
+    void StopAllActionTool();
+    // The nine items dead, and alive again.
+    void ItemTouchOff();
+    void Com_Vocal();
+    // Plays the prompt of the tool at hand, once per visit, and gives the items back after it.
+    void AllVocal();
+    // The dryer over the hair: the strands fan out from `finger` (layer space), quadrant by
+    // quadrant, in steps of 11.25 degrees.
+    void QuadrantFan(eng::Vec2 finger);
+    // The dryer off the hair: every strand turns to the angle of the first compass zone holding
+    // `at`, or none turns when no zone does.
+    void DryerCompass(eng::Vec2 at);
+    // Builds the per-strand actions of the family `obj_tag` names (dryer, straightener, curling
+    // tool), replacing the family's earlier ones; any other tool builds nothing.
+    void Curly_Stright_Blow_Animation();
 
     // Face expressions; each cancels the others as the face needs (see the source).
     void IdelExp();
@@ -89,6 +109,8 @@ class phase1_indianHairSaloon final : public eng::Layer {
     void onIdle(float dt);
     void onCompletion(float dt);
     void onHideDubaiStrand(float dt);
+    void onAllVocal(float dt);
+    void onComVocal(float dt);
 
     // ---- members, in the order the salon's tools know them
     bool toolDone[kToolCount];  // by tag - 10
@@ -215,11 +237,62 @@ class phase1_indianHairSaloon final : public eng::Layer {
     MenuPanel* bottleMenu;
     MenuPanel* capMenu;
     eng::ScrollView* paletteScroll;
+    // A dryer move turns the strands without starting their blow animations again.
+    bool strokeMoving;
 
 protected:
     ~phase1_indianHairSaloon() override;
+    // After the drawer's own layer: a press on its buttons clears the tool before the salon
+    // sees that press.
+    void registerTouchHandler() override;
 
 private:
+    // The nine tool items, strip order.
+    std::array<eng::MenuItem*, 9> toolItems() const;
+    void openPalette();
+    void closePalette();
+
+    // The touch frame's parts.
+    void moveProbes();
+    void logPosition();
+    void stopBottlePulses();
+    void pressTool();
+    void combPick();
+    void colourPress();
+    void dragStrip();
+    void releaseStrip();
+    // The washing cycle's three moves.
+    void shampooMove();
+    void showerMove();
+    void towelMove();
+    void showDrops();
+    // The comb drags its picked strands along the finger's travel; the dryer fans the hair
+    // around the finger or, off the hair, turns it by the compass.
+    void combMove();
+    void dryerMove();
+    void dryerBlow(bool counts);
+    void frontHangingStrands();
+    // The cutting, oil, styling and colour tools' moves.
+    void firstMove(bool& fresh, unsigned* soundId, const char* loop, bool sad);
+    void cutStrand(eng::Sprite* strand);
+    void choosePiece(int i);
+    void cutBurst();
+    void scissorMove();
+    void trimmerMove();
+    void oilMove();
+    void styleMove(bool curl);
+    void colourMove();
+    // Runs a stored strand action afresh, stopping it first where it still runs.
+    static void rerun(eng::Sprite* strand, eng::Action* action);
+    void moveStripTo(int page);
+    void turnPage(int page);
+    void resetPageOne();
+    // Starts `clip` looping into `id`, stopping the loop `id` held first, so no second finger
+    // leaves one playing that no release stops.
+    void startLoop(unsigned& id, const char* clip);
+    // The even strand indices, hanging and upright.
+    int lastStrandIndex() const { return hangingStrandLast + uprightStrandCount; }
+
     // The construction's stages, in order.
     void buildBackground(const SecondSalonGirl* girl);
     void buildHelpers();

@@ -20,6 +20,8 @@ const char* toString(AudioCall::Kind kind) {
         case AudioCall::Kind::StopAllEffects: return "stopAllEffects";
         case AudioCall::Kind::PauseAllEffects: return "pauseAllEffects";
         case AudioCall::Kind::ResumeAllEffects: return "resumeAllEffects";
+        case AudioCall::Kind::PauseEffect: return "pauseEffect";
+        case AudioCall::Kind::ResumeEffect: return "resumeEffect";
         case AudioCall::Kind::SetEffectsVolume: return "setEffectsVolume";
         case AudioCall::Kind::PlayMusic: return "playMusic";
         case AudioCall::Kind::StopMusic: return "stopMusic";
@@ -77,6 +79,16 @@ void Audio::pauseAllEffects() {
 void Audio::resumeAllEffects() {
     for (auto& [id, e] : m_effects) e.paused = false;
     record(AudioCall::Kind::ResumeAllEffects);
+}
+
+void Audio::pauseEffect(EffectId id) {
+    if (auto it = m_effects.find(id); it != m_effects.end()) it->second.paused = true;
+    record(AudioCall::Kind::PauseEffect, {}, false, id);
+}
+
+void Audio::resumeEffect(EffectId id) {
+    if (auto it = m_effects.find(id); it != m_effects.end()) it->second.paused = false;
+    record(AudioCall::Kind::ResumeEffect, {}, false, id);
 }
 
 void Audio::setEffectsVolume(float volume) {

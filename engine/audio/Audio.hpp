@@ -39,6 +39,8 @@ struct AudioCall {
         StopAllEffects,
         PauseAllEffects,
         ResumeAllEffects,
+        PauseEffect,
+        ResumeEffect,
         SetEffectsVolume,
         PlayMusic,
         StopMusic,
@@ -71,6 +73,10 @@ public:
     void stopAllEffects();
     void pauseAllEffects();
     void resumeAllEffects();
+    // One effect held and let go again; an id that is not playing (over, stopped, never given,
+    // 0) changes nothing. Recorded either way, as a stop is.
+    void pauseEffect(EffectId id);
+    void resumeEffect(EffectId id);
     void setEffectsVolume(float volume);
     float effectsVolume() const { return m_effectsVolume; }
     bool isEffectPlaying(EffectId id) const;  // playing or paused, not stopped

@@ -31,7 +31,7 @@ struct Row {
 // What the girl's table is drawn from: her rows by strand index, the outline of her outer
 // row, the box every root stays in, the line her face mirrors about, and the few places the
 // table must hold exactly.
-struct GirlSpec {
+struct GirlOutline {
     const char* name;
     int hangingLast;
     int uprightCount;
@@ -47,8 +47,8 @@ struct GirlSpec {
     bool separateSecondRow;  // the US: the upright hairline is an arc of its own
 };
 
-const std::vector<GirlSpec>& specs() {
-    static const std::vector<GirlSpec> all = {
+const std::vector<GirlOutline>& outlines() {
+    static const std::vector<GirlOutline> all = {
         {"India", 124, 404, 378,
          {{0, 80}, {82, 122}, {124, 204}, {206, 248}, {250, 312}, {314, 360}, {362, 398}, {400, 428}, {430, 456},
           {458, 478}, {480, 494}, {496, 508}, {510, 520}, {522, 528}},
@@ -173,7 +173,7 @@ struct Table {
     std::vector<IP> at;  // by strand index / 2
 };
 
-double mirrorMean(const GirlSpec& g, const Table& t) {
+double mirrorMean(const GirlOutline& g, const Table& t) {
     double sum = 0;
     const std::size_t n = t.at.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -189,7 +189,7 @@ double mirrorMean(const GirlSpec& g, const Table& t) {
 }
 
 // The rows the layout draws afresh: every row but the repeated hairline.
-std::vector<std::size_t> laidRows(const GirlSpec& g) {
+std::vector<std::size_t> laidRows(const GirlOutline& g) {
     std::vector<std::size_t> laid;
     for (std::size_t r = 0; r < g.rows.size(); ++r) {
         const bool repeat = g.rows[r].first > g.hangingLast - 1 && g.rows[r].first <= g.hangingLast + 1 && !g.separateSecondRow;
@@ -206,7 +206,7 @@ struct Layout {
     std::vector<Arc> arcs;  // one per laid row
 };
 
-Layout layOut(const GirlSpec& g) {
+Layout layOut(const GirlOutline& g) {
     Layout out;
     // The outer row, and the shortest row by the crown that the last root closes.
     const double w0 = g.axis - g.start.x;
@@ -259,7 +259,7 @@ Layout layOut(const GirlSpec& g) {
     return out;
 }
 
-Table build(const GirlSpec& g, const Layout& layout, double jitter) {
+Table build(const GirlOutline& g, const Layout& layout, double jitter) {
     const int lastIndex = g.rows.back().last;
     Table t;
     t.at.assign(static_cast<std::size_t>(lastIndex / 2 + 1), IP{0, 0});
@@ -405,7 +405,7 @@ Table build(const GirlSpec& g, const Layout& layout, double jitter) {
     return t;
 }
 
-Table bestTable(const GirlSpec& g) {
+Table bestTable(const GirlOutline& g) {
     Table best;
     double bestErr = 1e9;
     const Layout layout = layOut(g);
@@ -431,7 +431,7 @@ std::string generate() {
         "// the generator again rather than editing these numbers by hand.\n"
         "#include \"second_salon/HairRootTables.hpp\"\n\n"
         "namespace lumesca {\nnamespace {\n";
-    for (const GirlSpec& g : specs()) {
+    for (const GirlOutline& g : outlines()) {
         const Table t = bestTable(g);
         out += "\nconstexpr HairRoot k";
         out += g.name;
@@ -450,7 +450,7 @@ std::string generate() {
     }
     out += "\n}  // namespace\n\nstd::span<const HairRoot> HairRootTable(int girl) {\n    switch (girl) {\n";
     int n = 1;
-    for (const GirlSpec& g : specs()) {
+    for (const GirlOutline& g : outlines()) {
         out += "        case " + std::to_string(n++) + ": return k" + g.name + "Roots;\n";
     }
     out += "        default: return {};\n    }\n}\n\n}  // namespace lumesca\n";

@@ -130,6 +130,36 @@ TEST_F(AudioTest, AMissingFilePlaysSilentlyWithOneLinePerPlay) {
     EXPECT_EQ(m_log.count("filesystem: refusing"), 1);
 }
 
+TEST(AudioPause, OneEffectPausesAndResumesAloneAndAnIdNotPlayingChangesNothing) {
+    Audio audio;
+    const EffectId a = audio.playEffect("shampoo.mp3", true);
+    const EffectId b = audio.playEffect("towel.mp3", true);
+    const EffectId once = audio.playEffect("tap.mp3");
+    audio.pauseEffect(a);
+    EXPECT_TRUE(audio.isEffectPaused(a));
+    EXPECT_FALSE(audio.isEffectPaused(b));
+    audio.pauseEffect(a);  // again: still paused
+    audio.resumeEffect(a);
+    EXPECT_FALSE(audio.isEffectPaused(a));
+    EXPECT_TRUE(audio.isEffectPlaying(a));
+    audio.resumeEffect(b);  // not paused: nothing to do
+    EXPECT_FALSE(audio.isEffectPaused(b));
+    for (const EffectId id : {EffectId{0}, once, b + 50}) {
+        audio.pauseEffect(id);
+        audio.resumeEffect(id);
+        EXPECT_FALSE(audio.isEffectPlaying(id));
+    }
+    EXPECT_EQ(audio.activeEffectCount(), 2u);
+    audio.stopEffect(a);
+    audio.resumeEffect(a);  // a stopped effect does not come back
+    EXPECT_FALSE(audio.isEffectPlaying(a));
+    const auto& calls = audio.calls();
+    EXPECT_EQ(calls[3].kind, AudioCall::Kind::PauseEffect);
+    EXPECT_EQ(calls[3].id, a);
+    EXPECT_EQ(calls[5].kind, AudioCall::Kind::ResumeEffect);
+    EXPECT_STREQ(toString(AudioCall::Kind::PauseEffect), "pauseEffect");
+}
+
 }  // namespace
 }  // namespace eng
 

@@ -6,6 +6,7 @@
 #include "director/Transition.hpp"
 #include "particle/ParticleSystem.hpp"
 #include "render/Sprite.hpp"
+#include "render/TextureCache.hpp"
 #include "scene/Layer.hpp"
 #include "scene/Scene.hpp"
 #include "support/EngineFixture.hpp"
@@ -82,6 +83,18 @@ TEST_F(SceneDumpTest, NestedNodesCarryTheirAnchorThroughEveryAncestor) {
         << text;
     // Draw order: the sprite at z -1 before the particle system at z 5.
     EXPECT_LT(text.find("body.png"), text.find("stars.plist"));
+}
+
+TEST_F(SceneDumpTest, AParticleSystemGivenAPictureNamesIt) {
+    eng::Scene* scene = runScene();
+    eng::ParticleSystem* cut = eng::ParticleSystem::create("cut.plist");
+    cut->setTexture(eng::TextureCache::instance().textureForFile("Hair_Color_Curly3.png"));
+    scene->addChild(cut);
+    frames(1);
+    const std::string text = dumpScreen(eng::Director::instance().frameCount());
+    EXPECT_NE(text.find(R"("kind":"ParticleSystem","plist":"cut.plist","picture":"Hair_Color_Curly3.png",)"),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(SceneDumpTest, ATransitionInProgressNamesItsKindDurationAndTarget) {

@@ -1,0 +1,135 @@
+// The second salon's costs for the girl with the most roots (Dubai, 279), in a launched game on
+// the 768x1024 design frame: building the scene (pictures already in the texture cache), one
+// frame step at rest and during a dryer stroke, and one handled move of each tool over all her
+// strands. Pictures are small fixtures in a scratch folder, in the tests' sizes.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <utility>
+
+#include "app/Entry.hpp"
+#include "base/AutoreleasePool.hpp"
+#include "base/Log.hpp"
+#include "common/Globals.hpp"
+#include "director/Director.hpp"
+#include "director/View.hpp"
+#include "input/Touch.hpp"
+#include "platform/FileSystem.hpp"
+#include "render/Image.hpp"
+#include "render/Sprite.hpp"
+#include "scene/Scene.hpp"
+#include "second_salon/phase1_indianHairSaloon.hpp"
+
+namespace {
+
+using namespace lumesca;
+
+constexpr int kDubai = 3;
+
+void LaunchOnce() {
+    static const bool launched = [] {
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() / "lumesca_second_salon_bench";
+        std::filesystem::create_directories(dir);
+        eng::setWritableDirectory(dir);
+        eng::setAssetDirectory(dir);
+        eng::setLogToStderr(false);
+        const std::pair<const char*, std::pair<int, int>> pictures[] = {
+            {"INDpanel.png", {768, 560}},     {"hide_dot.png", {4, 4}},          {"hide_dot_large.png", {60, 60}},
+            {"3.DUBAI.png", {420, 320}},      {"DUBAI_char1_face.png", {360, 440}}, {"Def_hair_stright_Gray_1.png", {6, 300}},
+            {"INDface_shower.png", {200, 500}}, {"INDshampoo_bubble.png", {30, 30}}, {"INDwater_drop_1.png", {20, 20}},
+        };
+        for (const auto& [name, size] : pictures)
+            static_cast<void>(eng::Image(size.first, size.second, {90, 60, 30, 255}).savePng((dir / name).string()));
+        entry::nativeInit(768, 1024);
+        eng::Director::instance().startAnimation();
+        return true;
+    }();
+    static_cast<void>(launched);
+}
+
+eng::Scene* BuildSalon() {
+    SelectedGirl = kDubai;
+    return phase1_indianHairSaloon::scene();
+}
+
+void Touch(eng::TouchPhase phase, eng::Vec2 at) {
+    eng::Director::instance().queueTouches(phase, {{1, eng::View::shared().designToView(at)}});
+}
+
+phase1_indianHairSaloon* RunSalon() {
+    eng::Director& director = eng::Director::instance();
+    director.runWithScene(BuildSalon());
+    for (int i = 0; i < 130; ++i) director.step(1.0f / 60);  // the strip has slid in
+    return dynamic_cast<phase1_indianHairSaloon*>(director.runningScene()->children().front());
+}
+
+void BM_BuildSecondSalon(benchmark::State& state) {
+    LaunchOnce();
+    BuildSalon();  // fills the texture cache
+    eng::AutoreleasePool::instance().drain();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BuildSalon());
+        state.PauseTiming();
+        eng::AutoreleasePool::instance().drain();
+        state.ResumeTiming();
+    }
+}
+
+void BM_StepSecondSalonAtRest(benchmark::State& state) {
+    LaunchOnce();
+    RunSalon();
+    eng::Director& director = eng::Director::instance();
+    for (auto _ : state) director.step(1.0f / 60);
+}
+
+void BM_StepSecondSalonDryerStroke(benchmark::State& state) {
+    LaunchOnce();
+    RunSalon();
+    obj_tag = 14;
+    eng::Director& director = eng::Director::instance();
+    Touch(eng::TouchPhase::Began, {413, 701});
+    director.step(1.0f / 60);
+    float x = 380;
+    for (auto _ : state) {
+        x = x > 450 ? 380 : x + 1;
+        Touch(eng::TouchPhase::Moved, {x, 701});
+        director.step(1.0f / 60);
+    }
+    Touch(eng::TouchPhase::Ended, {x, 701});
+    director.step(1.0f / 60);
+}
+
+// One move of the tool `state.range(0)` over the hair, each step of which handles that move.
+void BM_ToolMove(benchmark::State& state) {
+    LaunchOnce();
+    phase1_indianHairSaloon* salon = RunSalon();
+    const int tool = static_cast<int>(state.range(0));
+    obj_tag = tool;
+    if (tool == 20) salon->Color_Selection_Action(salon->colorBottles[7]);
+    eng::Director& director = eng::Director::instance();
+    Touch(eng::TouchPhase::Began, {413, 701});
+    director.step(1.0f / 60);
+    float y = 650;
+    for (auto _ : state) {
+        y = y > 760 ? 650 : y + 1;
+        Touch(eng::TouchPhase::Moved, {413, y});
+        director.step(1.0f / 60);
+        state.PauseTiming();
+        // The cutting tools would have nothing left to cut: give the hair back.
+        for (eng::Sprite* strand : salon->longStrands) {
+            if (!strand) continue;
+            strand->setScaleY(strand->parent() == salon ? 1.0f : 3.0f);
+            strand->setVisible(true);
+        }
+        state.ResumeTiming();
+    }
+    Touch(eng::TouchPhase::Ended, {413, y});
+    director.step(1.0f / 60);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BuildSecondSalon)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepSecondSalonAtRest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepSecondSalonDryerStroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ToolMove)->DenseRange(13, 20)->Arg(10)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,145 @@
+// The comb and the dryer: strands dragged along the finger's travel, fanned around it over the
+// hair, turned by the compass elsewhere.
+#include <gtest/gtest.h>
+
+#include "SecondSalonFixture.hpp"
+#include "common/Globals.hpp"
+#include "director/Director.hpp"
+#include "director/View.hpp"
+#include "input/Touch.hpp"
+#include "render/Sprite.hpp"
+
+namespace lumesca::testing {
+namespace {
+
+class SecondSalonCombDryerTest : public SecondSalonFixture {
+protected:
+    void SetUp() override {
+        SecondSalonFixture::SetUp();
+        writePicture("INDpanel.png", 768, 560);
+        writePicture("hide_dot.png", 4, 4);
+        writePicture("hide_dot_large.png", 60, 60);
+        writePicture("1.India.png", 420, 320);
+        writePicture("Def_hair_stright_Gray_1.png", 6, 300);
+    }
+    void touch(eng::TouchPhase phase, eng::Vec2 at) {
+        eng::Director::instance().queueTouches(phase, {{1, eng::View::shared().designToView(at)}});
+        frames(1);
+    }
+    phase1_indianHairSaloon* openSettled() {
+        phase1_indianHairSaloon* s = open(1);
+        wait(2.1);
+        audio().clearCalls();
+        return s;
+    }
+};
+
+TEST_F(SecondSalonCombDryerTest, TheCombLaysItsPickedStrandsAlongTheFingersTravel) {
+    struct Case {
+        eng::Vec2 by;
+        float angle;
+    };
+    for (const Case c : {Case{{80, 0}, 90}, Case{{0, -80}, 180}, Case{{0, 80}, 0}, Case{{-80, 0}, -90}}) {
+        SCOPED_TRACE(c.angle);
+        phase1_indianHairSaloon* s = openSettled();
+        ASSERT_NE(s, nullptr);
+        obj_tag = 13;
+        eng::Sprite* upright = s->longStrands[300];
+        const eng::Vec2 press = upright->position() + eng::Vec2(0, 40);
+        touch(eng::TouchPhase::Began, press);
+        ASSERT_EQ(s->combPicked[300], 1);
+        EXPECT_EQ(upright->zOrder(), 400);
+        touch(eng::TouchPhase::Moved, press + c.by);
+        EXPECT_TRUE(s->toolDone[3]);
+        EXPECT_NE(s->combSoundId, 0u);
+        EXPECT_NEAR(upright->rotation(), c.angle, 1e-3);
+        EXPECT_NEAR(s->strandPrevRotation[300], c.angle, 1e-3);
+        EXPECT_EQ(upright->zOrder(), 500);
+        touch(eng::TouchPhase::Ended, press + c.by);
+        EXPECT_EQ(upright->zOrder(), 11);
+    }
+}
+
+TEST_F(SecondSalonCombDryerTest, APressOverManyStrandsPicksFourAndTheNextCountsFromNothing) {
+    phase1_indianHairSaloon* s = openSettled();
+    ASSERT_NE(s, nullptr);
+    obj_tag = 13;
+    // Low on the hairline, where hanging and upright strands cross.
+    const eng::Vec2 at = s->strandRoots[10]->position();
+    const auto picked = [s] {
+        int n = 0;
+        for (int i = 0; i <= 528; i += 2) n += s->combPicked[static_cast<std::size_t>(i)];
+        return n;
+    };
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        touch(eng::TouchPhase::Began, at);
+        EXPECT_EQ(picked(), 4);
+        EXPECT_EQ(s->combPickCount, 0);
+        EXPECT_EQ(s->combPicked[10], 1);
+        touch(eng::TouchPhase::Ended, at);
+    }
+}
+
+TEST_F(SecondSalonCombDryerTest, OffTheHairTheDryerTurnsEveryStrandByTheCompass) {
+    struct Case {
+        eng::Vec2 at;
+        float angle;  // < 0: no zone, nothing turns
+    };
+    const Case cases[] = {{{100, 250}, 67.5f}, {{200, 100}, 22.5f}, {{300, 100}, 0},    {{700, 900}, 225},
+                          {{384, 512}, -1},    {{384, 100}, 0},     {{384, 900}, 180},  {{100, 500}, 90},
+                          {{700, 500}, 270},   {{700, 300}, 292.5f}, {{250, 300}, 45}, {{288, 100}, -1}, {{100, 640}, -1}};
+    phase1_indianHairSaloon* s = openSettled();
+    ASSERT_NE(s, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.at.x << "," << c.at.y);
+        for (int i = 0; i <= 528; i += 2) s->longStrands[static_cast<std::size_t>(i)]->setRotation(7);
+        s->DryerCompass(c.at);
+        const float expected = c.angle < 0 ? 7 : c.angle;
+        EXPECT_EQ(s->longStrands[0]->rotation(), expected);
+        EXPECT_EQ(s->longStrands[528]->rotation(), expected);
+        if (c.angle >= 0) {
+            EXPECT_EQ(s->strandPrevRotation[200], c.angle);
+        }
+    }
+    EXPECT_FALSE(s->toolDone[4]);
+}
+
+TEST_F(SecondSalonCombDryerTest, TheFanStepsEachQuadrantByElevenAndAQuarterDegreesAndSkipsTheTenth) {
+    phase1_indianHairSaloon* s = openSettled();
+    ASSERT_NE(s, nullptr);
+    for (int i = 0; i <= 528; i += 2) s->longStrands[static_cast<std::size_t>(i)]->setRotation(-1);
+    s->strandCurly[0] = 1;
+    s->QuadrantFan({0, 0});  // every strand is above and right of this point
+    const float expected[] = {0, 11.25f, 22.5f, 33.75f, 45, 56.25f, 67.5f, 78.75f, 90, -1, 0, 11.25f};
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(s->longStrands[static_cast<std::size_t>(2 * k)]->rotation(), expected[k]);
+    }
+    EXPECT_EQ(s->strandPrevRotation[0], 11.25f);
+    EXPECT_EQ(s->strandCurly[0], 0);
+}
+
+TEST_F(SecondSalonCombDryerTest, ADryerStrokeKeepsTheEyesShutCountsOnlyOverTheHairAndBringsTheHangingFrontForward) {
+    phase1_indianHairSaloon* s = openSettled();
+    ASSERT_NE(s, nullptr);
+    obj_tag = 14;
+    touch(eng::TouchPhase::Began, {700, 900});  // off the hair: the compass
+    EXPECT_EQ(s->longStrands[300]->rotation(), 225);
+    touch(eng::TouchPhase::Moved, {100, 250});
+    EXPECT_EQ(s->longStrands[300]->rotation(), 67.5f);
+    EXPECT_FALSE(s->toolDone[4]);
+    EXPECT_TRUE(audio().isEffectPlaying(s->dryerSoundId));
+    // The hanging front strands end last in their layer, 58 frontmost.
+    const auto& hanging = s->hangingHairLayer->children();
+    EXPECT_EQ(hanging.back(), s->longStrands[58]);
+    touch(eng::TouchPhase::Moved, {380, 713});  // over the hair
+    EXPECT_TRUE(s->toolDone[4]);
+    const int closed = logged("EyeEXP");
+    EXPECT_GE(closed, 3);
+    touch(eng::TouchPhase::Ended, {380, 713});
+    EXPECT_FALSE(audio().isEffectPlaying(s->dryerSoundId));
+}
+
+}  // namespace
+}  // namespace lumesca::testing
