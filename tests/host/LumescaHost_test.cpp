@@ -231,6 +231,31 @@ TEST_F(HostTest, SetGlobalsOpenAndDumpWorkOnTheRunningGame) {
     EXPECT_NE(out[1].find(R"({"kind":"Sprite","picture":)"), std::string::npos) << out[1];
 }
 
+TEST_F(HostTest, AMakeupVisitKeepsHerLookOnReEntryWhileEveryListStartsHidden) {
+    // The player's way to Egypt's studio, her hair list open, the third hairdo on (her picture
+    // 4), back to the level choice and in again.
+    const HostRun result = runScript(
+        "wait 4.2\ntap 389 201\nwait 3.2\ntap 628 325\nwait 4.2\ntap 590 478\nwait 1.2\n"
+        "wait 1.6\ntap 214 165\nwait 1.6\ntap 710 610\nframes 1\nglobals\n"
+        "back\nframes 1\nwait 2\ntap 590 478\nwait 1.2\ndump\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("\"hair_var\":3"), std::string::npos);
+    const std::size_t dump = result.out.rfind("{\"frame\"");
+    ASSERT_NE(dump, std::string::npos);
+    const std::string scene = result.out.substr(dump);
+    EXPECT_NE(scene.find("\"class\":\"Egypt_Girl_Makeup\""), std::string::npos);
+    EXPECT_NE(scene.find("Egypt_Girl_hair_ (4).png"), std::string::npos);
+    int lists = 0;
+    for (std::size_t at = scene.find("\"kind\":\"ScrollView\""); at != std::string::npos;
+         at = scene.find("\"kind\":\"ScrollView\"", at + 1)) {
+        ++lists;
+        const std::size_t visible = scene.find("\"visible\":", at);
+        ASSERT_NE(visible, std::string::npos);
+        EXPECT_EQ(scene.compare(visible, 15, "\"visible\":false"), 0) << "list " << lists;
+    }
+    EXPECT_EQ(lists, 8);
+}
+
 TEST_F(HostTest, TheDataFolderKeepsTheFirstLaunchAcrossRuns) {
     std::vector<std::string> args = baseArgs();
     ASSERT_EQ(run(args, "settings\n").out,
