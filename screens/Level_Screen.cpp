@@ -87,11 +87,7 @@ bool Level_Screen::init() {
 }
 
 void Level_Screen::Idle_Effect() {
-    const float ds = DesignScale();
-    const auto step = [ds](double scale) { return eng::ScaleTo::create(kBackIdleStep, Times(scale, ds)); };
-    backButton->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::DelayTime::create(kBackIdleRest), step(kBackIdleScales[0]),
-                              step(kBackIdleScales[1]), step(kBackIdleScales[2]), step(kBackIdleScales[3]))));
+    RunBackIdle(backButton, kBackIdle);
     if (hairSalonButton) IdlePulse(hairSalonButton, kHairSalonFlight.idleRest, kLevelIdlePeak);
     if (makeupButton) IdlePulse(makeupButton, kMakeupFlight.idleRest, kLevelIdlePeak);
 }
