@@ -252,6 +252,31 @@ void ScriptHost::touch(const std::string& command, const Args& args) {
     }
 }
 
+void ScriptHost::stroke(const Args& args) {
+    expectArgs("stroke", args, 4, 6, "X1 Y1 X2 Y2 [N [ID]]");
+    const float x1 = number<float>(args[0], "X1");
+    const float y1 = number<float>(args[1], "Y1");
+    const float x2 = number<float>(args[2], "X2");
+    const float y2 = number<float>(args[3], "Y2");
+    const int moves = args.size() > 4 ? number<int>(args[4], "N") : 10;
+    if (moves < 1) throw ScriptError("bad number \"" + args[4] + "\" for N (moves, >= 1)");
+    const int id = args.size() > 5 ? number<int>(args[5], "ID") : 1;
+    // Equal steps along the line, each reaching the game on a frame of its own, as a finger
+    // dragged across the glass would.
+    const auto at = [&](int step) {
+        const float t = static_cast<float>(step) / static_cast<float>(moves);
+        return eng::TouchPoint{id, designToSurface(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t)};
+    };
+    entry::touches(eng::TouchPhase::Began, {at(0)});
+    stepFrames(1);
+    for (int step = 1; step <= moves; ++step) {
+        entry::touches(eng::TouchPhase::Moved, {at(step)});
+        stepFrames(1);
+    }
+    entry::touches(eng::TouchPhase::Ended, {at(moves)});
+    stepFrames(1);
+}
+
 void ScriptHost::execute(const std::string& command, const Args& args, std::string_view rest) {
     const std::uint64_t now = frame();
     if (command == "frames") {
@@ -269,6 +294,8 @@ void ScriptHost::execute(const std::string& command, const Args& args, std::stri
         stepFrames(static_cast<std::uint64_t>(count));
     } else if (command == "down" || command == "move" || command == "up" || command == "cancel") {
         touch(command, args);
+    } else if (command == "stroke") {
+        stroke(args);
     } else if (command == "tap") {
         expectArgs(command, args, 2, 2, "X Y");
         const eng::TouchPoint point{1, designToSurface(number<float>(args[0], "X"), number<float>(args[1], "Y"))};

@@ -159,7 +159,8 @@ TEST_P(GoldenScript, PrintsWhatIsExpected) {
         << "---- expected\n" << substitute(readFile(base.string() + ".out")) << "---- actual\n" << result.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, GoldenScript, ::testing::Values("callbacks", "lifecycle", "errors", "navigation", "store"),
+INSTANTIATE_TEST_SUITE_P(Scripts, GoldenScript,
+                         ::testing::Values("callbacks", "lifecycle", "errors", "navigation", "store", "salon"),
                          [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
 // ---- options that reach the game at start-up
