@@ -52,6 +52,12 @@ T number(const std::string& text, const char* what) {
     return value;
 }
 
+bool boolean(const std::string& text, const std::string& what) {
+    if (text == "true" || text == "1") return true;
+    if (text == "false" || text == "0") return false;
+    throw ScriptError("bad value \"" + text + "\" for the bool " + what + " (true, false, 1 or 0)");
+}
+
 void expectArgs(const std::string& command, const std::vector<std::string>& args, std::size_t least,
                 std::size_t most, const char* usage) {
     const std::string form = command + (*usage ? std::string(" ") + usage : std::string(" takes none"));
@@ -106,26 +112,14 @@ void setGlobal(const GlobalRef& g, const std::string& text) {
     switch (g.type) {
     case GlobalRef::Type::Int: *static_cast<int*>(g.ptr) = number<int>(text, g.name); return;
     case GlobalRef::Type::Float: *static_cast<float*>(g.ptr) = number<float>(text, g.name); return;
-    case GlobalRef::Type::Bool:
-        if (text == "true" || text == "1")
-            *static_cast<bool*>(g.ptr) = true;
-        else if (text == "false" || text == "0")
-            *static_cast<bool*>(g.ptr) = false;
-        else
-            throw ScriptError("bad value \"" + text + "\" for the bool " + g.name + " (true, false, 1 or 0)");
-        return;
+    case GlobalRef::Type::Bool: *static_cast<bool*>(g.ptr) = boolean(text, g.name); return;
     }
 }
 
 void storeSetting(const std::string& key, const std::string& type, const std::string& text) {
     eng::SettingsStore& store = eng::SettingsStore::instance();
     if (type == "bool") {
-        if (text == "true" || text == "1")
-            store.setBool(key, true);
-        else if (text == "false" || text == "0")
-            store.setBool(key, false);
-        else
-            throw ScriptError("bad value \"" + text + "\" for the bool " + key + " (true, false, 1 or 0)");
+        store.setBool(key, boolean(text, key));
     } else if (type == "int") {
         store.setInt(key, number<int>(text, key.c_str()));
     } else if (type == "float") {

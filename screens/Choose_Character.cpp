@@ -109,7 +109,7 @@ void Choose_Character::touchesBegan(const eng::TouchSet& touches) {
     if (backButton->boundingBox().containsPoint(touchPoint)) {
         setTouchEnabled(false);
         audio.playEffect(assets::kClick);
-        PressPulse(backButton);
+        PressPulse(backButton, kFrontPress);
         scheduleOnce(&Choose_Character::Back_Action, kBackDelay);
     }
     // Every area is tested, also after the back button and after a first hit: a touch inside

@@ -130,7 +130,7 @@ void Level_Screen::pressLevel(eng::Sprite* button, int phase) {
     eng::ParticleSystem* sparkle = DesignParticle(kLevelSparkle);
     addChild(sparkle);
     sparkle->setPosition(button->position());
-    PressPulse(button, kLevelPressPeak);
+    PressPulse(button, Pulse{kFrontPress.seconds, kLevelPressPeak, kFrontPress.rest, false});
     scheduleOnce(&Level_Screen::Open_Level, kOpenDelay);
 }
 
@@ -142,7 +142,7 @@ void Level_Screen::touchesBegan(const eng::TouchSet& touches) {
     if (backButton->boundingBox().containsPoint(touchPoint)) {
         setTouchEnabled(false);
         eng::Audio::instance().playEffect(assets::kClick);
-        PressPulse(backButton);
+        PressPulse(backButton, kFrontPress);
         scheduleOnce(&Level_Screen::Back_Action, kBackDelay);
     }
     if (hairSalonButton && hairSalonButton->boundingBox().containsPoint(touchPoint)) pressLevel(hairSalonButton, 1);
