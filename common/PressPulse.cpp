@@ -18,8 +18,6 @@ eng::Action* PressPulse(eng::Node* node, const Pulse& pulse) {
     return node->runAction(steps);
 }
 
-eng::Action* PressPulse(eng::Node* button, double peak) { return PressPulse(button, Pulse{0.1f, peak, 1.0, false}); }
-
 eng::Action* IdlePulse(eng::Node* button, float rest, double peak) {
     assert(button && "IdlePulse needs a button");
     const float ds = DesignScale();

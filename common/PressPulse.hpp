@@ -23,9 +23,9 @@ struct Pulse {
 // Runs `pulse` on `node` and returns the action.
 eng::Action* PressPulse(eng::Node* node, const Pulse& pulse);
 
-// The front screens' press: PressPulse(button, {0.1, peak, 1, once}). `peak` is 1.1 for most
-// buttons, 1.05 for the level choice's two large ones; products are taken in double precision.
-eng::Action* PressPulse(eng::Node* button, double peak = 1.1);
+// The front screens' press: 0.1 s up to 1.1 times DesignScale and back, once (the level
+// choice's two large buttons peak at 1.05). Products are taken in double precision.
+inline constexpr Pulse kFrontPress{0.1f, 1.1, 1.0, false};
 // Runs the idle call on `button` and returns it: `rest` seconds, then two press pulses up to
 // `peak`, round and round. `peak` is 1.1 on the title, 1.01 for the level buttons.
 eng::Action* IdlePulse(eng::Node* button, float rest, double peak = 1.1);

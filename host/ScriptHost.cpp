@@ -52,6 +52,12 @@ T number(const std::string& text, const char* what) {
     return value;
 }
 
+bool boolean(const std::string& text, const std::string& what) {
+    if (text == "true" || text == "1") return true;
+    if (text == "false" || text == "0") return false;
+    throw ScriptError("bad value \"" + text + "\" for the bool " + what + " (true, false, 1 or 0)");
+}
+
 void expectArgs(const std::string& command, const std::vector<std::string>& args, std::size_t least,
                 std::size_t most, const char* usage) {
     const std::string form = command + (*usage ? std::string(" ") + usage : std::string(" takes none"));
@@ -106,26 +112,14 @@ void setGlobal(const GlobalRef& g, const std::string& text) {
     switch (g.type) {
     case GlobalRef::Type::Int: *static_cast<int*>(g.ptr) = number<int>(text, g.name); return;
     case GlobalRef::Type::Float: *static_cast<float*>(g.ptr) = number<float>(text, g.name); return;
-    case GlobalRef::Type::Bool:
-        if (text == "true" || text == "1")
-            *static_cast<bool*>(g.ptr) = true;
-        else if (text == "false" || text == "0")
-            *static_cast<bool*>(g.ptr) = false;
-        else
-            throw ScriptError("bad value \"" + text + "\" for the bool " + g.name + " (true, false, 1 or 0)");
-        return;
+    case GlobalRef::Type::Bool: *static_cast<bool*>(g.ptr) = boolean(text, g.name); return;
     }
 }
 
 void storeSetting(const std::string& key, const std::string& type, const std::string& text) {
     eng::SettingsStore& store = eng::SettingsStore::instance();
     if (type == "bool") {
-        if (text == "true" || text == "1")
-            store.setBool(key, true);
-        else if (text == "false" || text == "0")
-            store.setBool(key, false);
-        else
-            throw ScriptError("bad value \"" + text + "\" for the bool " + key + " (true, false, 1 or 0)");
+        store.setBool(key, boolean(text, key));
     } else if (type == "int") {
         store.setInt(key, number<int>(text, key.c_str()));
     } else if (type == "float") {
@@ -258,6 +252,31 @@ void ScriptHost::touch(const std::string& command, const Args& args) {
     }
 }
 
+void ScriptHost::stroke(const Args& args) {
+    expectArgs("stroke", args, 4, 6, "X1 Y1 X2 Y2 [N [ID]]");
+    const float x1 = number<float>(args[0], "X1");
+    const float y1 = number<float>(args[1], "Y1");
+    const float x2 = number<float>(args[2], "X2");
+    const float y2 = number<float>(args[3], "Y2");
+    const int moves = args.size() > 4 ? number<int>(args[4], "N") : 10;
+    if (moves < 1) throw ScriptError("bad number \"" + args[4] + "\" for N (moves, >= 1)");
+    const int id = args.size() > 5 ? number<int>(args[5], "ID") : 1;
+    // Equal steps along the line, each reaching the game on a frame of its own, as a finger
+    // dragged across the glass would.
+    const auto at = [&](int step) {
+        const float t = static_cast<float>(step) / static_cast<float>(moves);
+        return eng::TouchPoint{id, designToSurface(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t)};
+    };
+    entry::touches(eng::TouchPhase::Began, {at(0)});
+    stepFrames(1);
+    for (int step = 1; step <= moves; ++step) {
+        entry::touches(eng::TouchPhase::Moved, {at(step)});
+        stepFrames(1);
+    }
+    entry::touches(eng::TouchPhase::Ended, {at(moves)});
+    stepFrames(1);
+}
+
 void ScriptHost::execute(const std::string& command, const Args& args, std::string_view rest) {
     const std::uint64_t now = frame();
     if (command == "frames") {
@@ -275,6 +294,8 @@ void ScriptHost::execute(const std::string& command, const Args& args, std::stri
         stepFrames(static_cast<std::uint64_t>(count));
     } else if (command == "down" || command == "move" || command == "up" || command == "cancel") {
         touch(command, args);
+    } else if (command == "stroke") {
+        stroke(args);
     } else if (command == "tap") {
         expectArgs(command, args, 2, 2, "X Y");
         const eng::TouchPoint point{1, designToSurface(number<float>(args[0], "X"), number<float>(args[1], "Y"))};

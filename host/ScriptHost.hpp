@@ -52,6 +52,8 @@ private:
 
     void stepFrames(std::uint64_t count);
     void touch(const std::string& command, const Args& args);
+    // A finger drawn from one point to another: down, N moves, up, a frame after each.
+    void stroke(const Args& args);
 
     HostOptions m_options;
     std::ostream& m_out;

@@ -165,21 +165,21 @@ void MakeupScene::buildCharacter() {
     CharacterContainer->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::MoveBy::create(2.0f, {0, -2}), eng::MoveBy::create(2.0f, {0, 2}))));
 
-    for (const SpriteSpec& spec : m_girl->sprites) {
-        eng::Sprite* sprite = eng::Sprite::create(spec.picture);
-        sprite->setPosition(DesignPoint(spec.x, spec.y));
-        applyScale(sprite, spec.scale);
-        sprite->setVisible(spec.visible);
-        CharacterContainer->addChild(sprite, spec.z);
-        if (eng::Sprite** slot = featureSlot(spec.feature)) *slot = sprite;
-        if (spec.feature == Feature::RightEye) eyeBase = {leftEye ? leftEye->position() : eng::Vec2{}, sprite->position()};
-        if (spec.restores != kNoItem) restoreChoice(static_cast<MakeupItem>(spec.restores));
+    for (const SpriteSpec& entry : m_girl->sprites) {
+        eng::Sprite* sprite = eng::Sprite::create(entry.picture);
+        sprite->setPosition(DesignPoint(entry.x, entry.y));
+        applyScale(sprite, entry.scale);
+        sprite->setVisible(entry.visible);
+        CharacterContainer->addChild(sprite, entry.z);
+        if (eng::Sprite** slot = featureSlot(entry.feature)) *slot = sprite;
+        if (entry.feature == Feature::RightEye) eyeBase = {leftEye ? leftEye->position() : eng::Vec2{}, sprite->position()};
+        if (entry.restores != kNoItem) restoreChoice(static_cast<MakeupItem>(entry.restores));
     }
 }
 
 void MakeupScene::restoreChoice(MakeupItem item) {
-    const ItemSpec* spec = FindItem(*m_girl, item);
-    if (!spec) return;
+    const ItemSpec* entry = FindItem(*m_girl, item);
+    if (!entry) return;
     int& saved = ChoiceGlobal(item);
     if (saved != 0 && !ChoicesOf(*m_girl, item).contains(saved)) {
         // Only this girl's own thumbnails store these numbers; anything else would name a
@@ -190,7 +190,7 @@ void MakeupScene::restoreChoice(MakeupItem item) {
     }
     const std::array<eng::Sprite*, 2> sprites = spritesOf(item);
     if (saved != 0) {
-        const std::string picture = eng::format(spec->format, FileFor(*m_girl, item, saved));
+        const std::string picture = eng::format(entry->format, FileFor(*m_girl, item, saved));
         for (eng::Sprite* s : sprites) {
             if (!s) continue;
             s->setVisible(true);
@@ -201,15 +201,15 @@ void MakeupScene::restoreChoice(MakeupItem item) {
     }
     for (eng::Sprite* s : sprites) {
         if (!s) continue;
-        switch (spec->atZero) {
-            case AtZero::Retexture: s->setTexture(spec->defaultPicture); break;
+        switch (entry->atZero) {
+            case AtZero::Retexture: s->setTexture(entry->defaultPicture); break;
             case AtZero::ShowFirst:
                 s->setVisible(true);
-                s->setTexture(spec->defaultPicture);
+                s->setTexture(entry->defaultPicture);
                 break;
             case AtZero::ResetEyes:
                 s->setScale(DesignScale());
-                s->setTexture(spec->defaultPicture);
+                s->setTexture(entry->defaultPicture);
                 break;
             case AtZero::ShowDefaultSprite:
             case AtZero::Nothing: break;
@@ -545,9 +545,9 @@ eng::Sprite* MakeupScene::iconOf(int c) const {
 }
 
 eng::Vec2 MakeupScene::burstPoint(std::size_t icon) const {
-    const IconSpec& spec = m_girl->icons[icon];
+    const IconSpec& entry = m_girl->icons[icon];
     MakeupItem anchor = MakeupItem::Hair;
-    switch (spec.burst) {
+    switch (entry.burst) {
         case BurstAt::Own: return categoryIcons[icon]->position();
         case BurstAt::Left: anchor = MakeupItem::Hair; break;
         case BurstAt::Right: anchor = MakeupItem::EyeColour; break;
@@ -623,14 +623,14 @@ void MakeupScene::call_thumb_scrollview() {
     const int c = tappedCategory;
     eng::ScrollView* list = listOf(c);
     if (!list) return;
-    const ListSpec* spec = nullptr;
+    const ListSpec* entry = nullptr;
     for (const ListSpec& l : m_girl->lists)
-        if (categoryOf(l.item) == c) spec = &l;
-    if (!spec) return;
+        if (categoryOf(l.item) == c) entry = &l;
+    if (!entry) return;
 
     if (!isUS() && !promptPlayed[static_cast<std::size_t>(c)]) {
         promptPlayed[static_cast<std::size_t>(c)] = true;
-        if (const CategoryPrompt* prompt = PromptFor(spec->item)) {
+        if (const CategoryPrompt* prompt = PromptFor(entry->item)) {
             const char* clip = prompt->first;
             if (prompt->second && (eng::random32() & 1u) == 0) clip = prompt->second;
             voiceId = audio.playEffect(clip);
@@ -642,9 +642,9 @@ void MakeupScene::call_thumb_scrollview() {
     list->setTouchEnabled(true);
     // A category without an icon of its own has nothing to hop.
     eng::Sprite* icon = iconOf(c);
-    if (spec->iconHop && icon && icon->numberOfRunningActions() == 0)
+    if (entry->iconHop && icon && icon->numberOfRunningActions() == 0)
         icon->runAction(eng::JumpBy::create(0.2f, {0, 0}, 10, 1));
-    flyIn(c, *spec);
+    flyIn(c, *entry);
 }
 
 // ---- eyes
@@ -739,9 +739,9 @@ void MakeupScene::thumbTapped(MakeupItem item, eng::MenuItem* thumb) {
         return;
     }
     const ListFrame* frame = ListFrameFor(item);
-    const ItemSpec* spec = FindItem(*m_girl, item);
+    const ItemSpec* entry = FindItem(*m_girl, item);
     const int c = categoryOf(item);
-    if (!thumb || !frame || !spec || !validCategory(c)) return;
+    if (!thumb || !frame || !entry || !validCategory(c)) return;
     const int k = thumb->tag() - frame->tagBase;
     if (!ChoicesOf(*m_girl, item).contains(k)) {
         eng::logf("makeup", "%s: thumbnail tag %d is not one of the %s choices", m_girl->className, thumb->tag(),
@@ -750,66 +750,66 @@ void MakeupScene::thumbTapped(MakeupItem item, eng::MenuItem* thumb) {
     }
     categoryUsed[static_cast<std::size_t>(c)] = true;
     // The pulse runs on the thumbnail that was tapped, whatever its row in the list.
-    const bool tall = isIphone5 && spec->tallPulsePeak > 0;
-    PressPulse(thumb, Pulse{0.2f, tall ? spec->tallPulsePeak : spec->pulsePeak,
-                            tall ? spec->tallPulseRest : spec->pulseRest, false});
+    const bool tall = isIphone5 && entry->tallPulsePeak > 0;
+    PressPulse(thumb, Pulse{0.2f, tall ? entry->tallPulsePeak : entry->pulsePeak,
+                            tall ? entry->tallPulseRest : entry->pulseRest, false});
     if (k == selectedThumb[static_cast<std::size_t>(c)]) {
-        removeItem(*spec, c);
+        removeItem(*entry, c);
     } else {
-        applyItem(*spec, c, k);
+        applyItem(*entry, c, k);
     }
 }
 
-void MakeupScene::removeItem(const ItemSpec& spec, int c) {
-    if (spec.item == MakeupItem::Hair && defaultHairSprite && spec.atZero == AtZero::ShowDefaultSprite) {
+void MakeupScene::removeItem(const ItemSpec& entry, int c) {
+    if (entry.item == MakeupItem::Hair && defaultHairSprite && entry.atZero == AtZero::ShowDefaultSprite) {
         defaultHairSprite->setVisible(true);
         if (hairSprite) hairSprite->setVisible(false);
     } else {
-        for (eng::Sprite* s : spritesOf(spec.item)) {
+        for (eng::Sprite* s : spritesOf(entry.item)) {
             if (!s) continue;
-            if (spec.atZero == AtZero::ShowFirst) s->setVisible(true);
-            if (spec.removeHides) s->setVisible(false);
-            if (spec.removePicture) s->setTexture(spec.removePicture);
-            if (spec.atZero == AtZero::ResetEyes) s->setScale(DesignScale());
+            if (entry.atZero == AtZero::ShowFirst) s->setVisible(true);
+            if (entry.removeHides) s->setVisible(false);
+            if (entry.removePicture) s->setTexture(entry.removePicture);
+            if (entry.atZero == AtZero::ResetEyes) s->setScale(DesignScale());
         }
     }
     selectedThumb[static_cast<std::size_t>(c)] = 0;
-    ChoiceGlobal(spec.item) = 0;
+    ChoiceGlobal(entry.item) = 0;
 }
 
-void MakeupScene::applyItem(const ItemSpec& spec, int c, int k) {
-    if (spec.item == MakeupItem::Hair && defaultHairSprite && spec.atZero == AtZero::ShowDefaultSprite) {
+void MakeupScene::applyItem(const ItemSpec& entry, int c, int k) {
+    if (entry.item == MakeupItem::Hair && defaultHairSprite && entry.atZero == AtZero::ShowDefaultSprite) {
         defaultHairSprite->setVisible(false);
         if (hairSprite) hairSprite->setVisible(true);
     }
     if (isUS()) {
         setSparcalSFX();
-        ChoiceGlobal(spec.item) = k;
+        ChoiceGlobal(entry.item) = k;
         play_object_sound();
     } else {
-        ChoiceGlobal(spec.item) = k;
+        ChoiceGlobal(entry.item) = k;
         randomAppreciation();
         sparcleSound();
     }
-    const std::array<eng::Sprite*, 2> sprites = spritesOf(spec.item);
-    if (spec.atZero == AtZero::ResetEyes)
+    const std::array<eng::Sprite*, 2> sprites = spritesOf(entry.item);
+    if (entry.atZero == AtZero::ResetEyes)
         for (eng::Sprite* s : sprites)
             if (s) s->setScale(DesignScale());
-    if (spec.starsAtSprite) {
+    if (entry.starsAtSprite) {
         if (sprites[0]) {
             eng::ParticleSystem* stars = eng::ParticleSystem::create(kItemStars);
             stars->setPosition(sprites[0]->position());
             addChild(stars, kStarsZ);
         }
     } else {
-        for (int i = 0; i < spec.particleCount && i < 2; ++i) {
+        for (int i = 0; i < entry.particleCount && i < 2; ++i) {
             eng::ParticleSystem* stars = eng::ParticleSystem::create(kItemStars);
             const std::size_t at = static_cast<std::size_t>(2 * i);
-            stars->setPosition(DesignPoint(spec.particles[at], spec.particles[at + 1]));
+            stars->setPosition(DesignPoint(entry.particles[at], entry.particles[at + 1]));
             addChild(stars, kStarsZ);
         }
     }
-    const std::string picture = eng::format(spec.format, FileFor(*m_girl, spec.item, k));
+    const std::string picture = eng::format(entry.format, FileFor(*m_girl, entry.item, k));
     for (eng::Sprite* s : sprites) {
         if (!s) continue;
         s->setVisible(true);

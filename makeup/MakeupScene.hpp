@@ -187,8 +187,8 @@ private:
     void applyMusicFlag();
     void flyIn(int c, const ListSpec& list);
     void thumbTapped(MakeupItem item, eng::MenuItem* thumb);
-    void removeItem(const ItemSpec& spec, int c);
-    void applyItem(const ItemSpec& spec, int c, int k);
+    void removeItem(const ItemSpec& entry, int c);
+    void applyItem(const ItemSpec& entry, int c, int k);
     // The girl's sprites an item changes (both eyes for the eye colour); null where none.
     std::array<eng::Sprite*, 2> spritesOf(MakeupItem item) const;
     // The strip's tap at `touchPoint` on the page it rests on.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/DesignSpace.hpp"
+#include "screens/BackButton.hpp"
 
 namespace lumesca::character_choice {
 
@@ -13,11 +14,8 @@ inline constexpr DesignXY kBorderPlace{385, 30};
 // Each girl's back-out flight into her place.
 inline constexpr float kFlightSeconds = 1.0f;
 
-// The back button's idle call: a rest, then four steps through these scales. It rests at 1.1
-// until the first round ends, and at 1 from then on.
-inline constexpr float kBackIdleRest = 2.0f;
-inline constexpr float kBackIdleStep = 0.1f;
-inline constexpr double kBackIdleScales[4] = {1.2, 1.1, 1.1, 1.0};
+// The back button's idle call. It rests at 1.1 until the first round ends, and at 1 from then on.
+inline constexpr BackIdle kBackIdle{2.0f, 0.1f, {1.2, 1.1, 1.1, 1.0}};
 
 // A pick: stars over the whole screen and a little double jump of the girl.
 inline constexpr const char* kPickStars = "Full_Screen_Star.plist";

@@ -85,11 +85,7 @@ bool Choose_Character::init() {
 }
 
 void Choose_Character::Idle_Effect() {
-    const float ds = DesignScale();
-    const auto step = [ds](double scale) { return eng::ScaleTo::create(kBackIdleStep, Times(scale, ds)); };
-    backButton->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::DelayTime::create(kBackIdleRest), step(kBackIdleScales[0]),
-                              step(kBackIdleScales[1]), step(kBackIdleScales[2]), step(kBackIdleScales[3]))));
+    RunBackIdle(backButton, kBackIdle);
 }
 
 void Choose_Character::MultiLanguage_Action() {}
@@ -113,7 +109,7 @@ void Choose_Character::touchesBegan(const eng::TouchSet& touches) {
     if (backButton->boundingBox().containsPoint(touchPoint)) {
         setTouchEnabled(false);
         audio.playEffect(assets::kClick);
-        PressPulse(backButton);
+        PressPulse(backButton, kFrontPress);
         scheduleOnce(&Choose_Character::Back_Action, kBackDelay);
     }
     // Every area is tested, also after the back button and after a first hit: a touch inside

@@ -187,11 +187,11 @@ void HelloWorld::touchesBegan(const eng::TouchSet& touches) {
         addChild(stars);
         stars->setPosition(playButton->position());
         setTouchEnabled(false);
-        PressPulse(playButton);
+        PressPulse(playButton, kFrontPress);
         scheduleOnce(&HelloWorld::Play_Action, kPlayLeaveDelay);
     }
     if (titleSoundButton->boundingBox().containsPoint(touchPoint)) {
-        PressPulse(titleSoundButton);
+        PressPulse(titleSoundButton, kFrontPress);
         Sound_Action();
     }
 }

@@ -87,11 +87,7 @@ bool Level_Screen::init() {
 }
 
 void Level_Screen::Idle_Effect() {
-    const float ds = DesignScale();
-    const auto step = [ds](double scale) { return eng::ScaleTo::create(kBackIdleStep, Times(scale, ds)); };
-    backButton->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::DelayTime::create(kBackIdleRest), step(kBackIdleScales[0]),
-                              step(kBackIdleScales[1]), step(kBackIdleScales[2]), step(kBackIdleScales[3]))));
+    RunBackIdle(backButton, kBackIdle);
     if (hairSalonButton) IdlePulse(hairSalonButton, kHairSalonFlight.idleRest, kLevelIdlePeak);
     if (makeupButton) IdlePulse(makeupButton, kMakeupFlight.idleRest, kLevelIdlePeak);
 }
@@ -134,7 +130,7 @@ void Level_Screen::pressLevel(eng::Sprite* button, int phase) {
     eng::ParticleSystem* sparkle = DesignParticle(kLevelSparkle);
     addChild(sparkle);
     sparkle->setPosition(button->position());
-    PressPulse(button, kLevelPressPeak);
+    PressPulse(button, Pulse{kFrontPress.seconds, kLevelPressPeak, kFrontPress.rest, false});
     scheduleOnce(&Level_Screen::Open_Level, kOpenDelay);
 }
 
@@ -146,7 +142,7 @@ void Level_Screen::touchesBegan(const eng::TouchSet& touches) {
     if (backButton->boundingBox().containsPoint(touchPoint)) {
         setTouchEnabled(false);
         eng::Audio::instance().playEffect(assets::kClick);
-        PressPulse(backButton);
+        PressPulse(backButton, kFrontPress);
         scheduleOnce(&Level_Screen::Back_Action, kBackDelay);
     }
     if (hairSalonButton && hairSalonButton->boundingBox().containsPoint(touchPoint)) pressLevel(hairSalonButton, 1);

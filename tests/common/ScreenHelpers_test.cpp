@@ -83,7 +83,7 @@ TEST_F(ScreenHelpersTest, PressPulseGoesUpForATenthOfASecondAndBackForAnother) {
         SCOPED_TRACE(peak);
         eng::Sprite* button = eng::Sprite::create();
         scene->addChild(button);
-        PressPulse(button, peak);
+        PressPulse(button, Pulse{0.1f, peak, 1.0, false});
         frames(3);
         EXPECT_GT(button->scale(), 1.0f);
         EXPECT_LT(button->scale(), static_cast<float>(peak));

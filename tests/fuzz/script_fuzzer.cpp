@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
+#include "FuzzScratch.hpp"
 #include "ScriptHost.hpp"
 #include "base/Log.hpp"
 
@@ -58,15 +58,8 @@ bool worthRunning(std::string_view line) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     eng::setLogToStderr(false);
-    // Memory-backed when there is one: the game flushes its settings, and each flush syncs.
-    std::error_code ec;
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
-    g_scratch = base / ("lumesca-script-fuzz-" + std::to_string(::getpid()));
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(g_scratch, ignored);
-    });
+    // The game flushes its settings there.
+    g_scratch = lumesca::fuzz::scratchFolder("script");
     std::filesystem::create_directories(g_scratch / "assets");
     lumesca::standin::HostOptions options;
     options.assets = g_scratch / "assets";

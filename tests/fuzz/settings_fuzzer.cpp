@@ -7,8 +7,8 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
+#include "FuzzScratch.hpp"
 #include "base/Log.hpp"
 #include "platform/FileRead.hpp"
 #include "storage/SettingsStore.hpp"
@@ -26,15 +26,8 @@ void writeFile(const std::filesystem::path& path, const std::uint8_t* data, std:
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     eng::setLogToStderr(false);
-    // Memory-backed when there is one: each input flushes twice, and each flush syncs.
-    std::error_code ec;
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
-    g_folder = base / ("lumesca-settings-fuzz-" + std::to_string(::getpid()));
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(g_folder, ignored);
-    });
+    // Each input flushes there twice.
+    g_folder = lumesca::fuzz::scratchFolder("settings");
     return 0;
 }
 

@@ -159,7 +159,8 @@ TEST_P(GoldenScript, PrintsWhatIsExpected) {
         << "---- expected\n" << substitute(readFile(base.string() + ".out")) << "---- actual\n" << result.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, GoldenScript, ::testing::Values("callbacks", "lifecycle", "errors", "navigation", "store"),
+INSTANTIATE_TEST_SUITE_P(Scripts, GoldenScript,
+                         ::testing::Values("callbacks", "lifecycle", "errors", "navigation", "store", "salon"),
                          [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
 // ---- options that reach the game at start-up
@@ -229,6 +230,31 @@ TEST_F(HostTest, SetGlobalsOpenAndDumpWorkOnTheRunningGame) {
         << out[1];
     EXPECT_NE(out[1].find(R"({"kind":"Layer","class":"Level_Screen",)"), std::string::npos) << out[1];
     EXPECT_NE(out[1].find(R"({"kind":"Sprite","picture":)"), std::string::npos) << out[1];
+}
+
+TEST_F(HostTest, AMakeupVisitKeepsHerLookOnReEntryWhileEveryListStartsHidden) {
+    // The player's way to Egypt's studio, her hair list open, the third hairdo on (her picture
+    // 4), back to the level choice and in again.
+    const HostRun result = runScript(
+        "wait 4.2\ntap 389 201\nwait 3.2\ntap 628 325\nwait 4.2\ntap 590 478\nwait 1.2\n"
+        "wait 1.6\ntap 214 165\nwait 1.6\ntap 710 610\nframes 1\nglobals\n"
+        "back\nframes 1\nwait 2\ntap 590 478\nwait 1.2\ndump\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("\"hair_var\":3"), std::string::npos);
+    const std::size_t dump = result.out.rfind("{\"frame\"");
+    ASSERT_NE(dump, std::string::npos);
+    const std::string scene = result.out.substr(dump);
+    EXPECT_NE(scene.find("\"class\":\"Egypt_Girl_Makeup\""), std::string::npos);
+    EXPECT_NE(scene.find("Egypt_Girl_hair_ (4).png"), std::string::npos);
+    int lists = 0;
+    for (std::size_t at = scene.find("\"kind\":\"ScrollView\""); at != std::string::npos;
+         at = scene.find("\"kind\":\"ScrollView\"", at + 1)) {
+        ++lists;
+        const std::size_t visible = scene.find("\"visible\":", at);
+        ASSERT_NE(visible, std::string::npos);
+        EXPECT_EQ(scene.compare(visible, 15, "\"visible\":false"), 0) << "list " << lists;
+    }
+    EXPECT_EQ(lists, 8);
 }
 
 TEST_F(HostTest, TheDataFolderKeepsTheFirstLaunchAcrossRuns) {

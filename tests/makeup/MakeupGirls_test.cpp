@@ -217,7 +217,7 @@ TEST_F(MakeupGirlsTest, EveryCategoryPutsItsPictureOnWithItsStarsAndTakesItOffAs
         SCOPED_TRACE(c.worn);
         clearMakeupChoices();
         MakeupScene* scene = settled(c.girl);
-        const ItemSpec& spec = *FindItem(scene->content(), c.item);
+        const ItemSpec& entry = *FindItem(scene->content(), c.item);
         const int category = scene->categoryOf(c.item);
         const int row = c.k - ChoicesOf(scene->content(), c.item).first;
         tapThumb(scene, c.item, c.k);
@@ -227,15 +227,15 @@ TEST_F(MakeupGirlsTest, EveryCategoryPutsItsPictureOnWithItsStarsAndTakesItOffAs
         EXPECT_EQ(ChoiceGlobal(c.item), c.k);
         EXPECT_EQ(praises(), 1);
         const auto at = stars(scene);
-        if (spec.starsAtSprite) {
+        if (entry.starsAtSprite) {
             // Dubai's necklace: one burst at the sprite's place in its container, taken as is.
             ASSERT_EQ(at.size(), 1u);
             EXPECT_EQ(at[0], sprite->position());
         } else {
-            ASSERT_EQ(static_cast<int>(at.size()), spec.particleCount);
-            for (int i = 0; i < spec.particleCount; ++i) {
+            ASSERT_EQ(static_cast<int>(at.size()), entry.particleCount);
+            for (int i = 0; i < entry.particleCount; ++i) {
                 const std::size_t p = static_cast<std::size_t>(2 * i);
-                EXPECT_EQ(at[static_cast<std::size_t>(i)], (Vec2{spec.particles[p], spec.particles[p + 1]}));
+                EXPECT_EQ(at[static_cast<std::size_t>(i)], (Vec2{entry.particles[p], entry.particles[p + 1]}));
             }
         }
         // The pulse: its peak after 0.2 s, its rest after 0.4 s.

@@ -39,21 +39,21 @@ TEST_F(MakeupSceneTest, EveryGirlSpriteStandsWhereHerTableSaysInTableOrder) {
         EXPECT_EQ(levelis, id);
         const auto& kids = scene->CharacterContainer->children();
         ASSERT_EQ(kids.size(), girl.sprites.size());
-        for (const SpriteSpec& spec : girl.sprites) {
-            eng::Sprite* sprite = scene->featureSprite(spec.feature);
-            ASSERT_NE(sprite, nullptr) << spec.picture;
+        for (const SpriteSpec& entry : girl.sprites) {
+            eng::Sprite* sprite = scene->featureSprite(entry.feature);
+            ASSERT_NE(sprite, nullptr) << entry.picture;
             EXPECT_EQ(sprite->parent(), scene->CharacterContainer);
-            EXPECT_EQ(sprite->position(), (eng::Vec2{spec.x, spec.y})) << spec.picture;
-            EXPECT_EQ(sprite->zOrder(), spec.z) << spec.picture;
-            EXPECT_EQ(pictureOf(sprite), spec.picture);
+            EXPECT_EQ(sprite->position(), (eng::Vec2{entry.x, entry.y})) << entry.picture;
+            EXPECT_EQ(sprite->zOrder(), entry.z) << entry.picture;
+            EXPECT_EQ(pictureOf(sprite), entry.picture);
         }
         // Children of one z draw in the order they came; the table's order is that order.
         std::size_t i = 0;
-        for (const SpriteSpec& spec : girl.sprites)
-            if (spec.z == 0) {
+        for (const SpriteSpec& entry : girl.sprites)
+            if (entry.z == 0) {
                 while (i < kids.size() && kids[i]->zOrder() != 0) ++i;
                 ASSERT_LT(i, kids.size());
-                EXPECT_EQ(kids[i++], scene->featureSprite(spec.feature)) << spec.picture;
+                EXPECT_EQ(kids[i++], scene->featureSprite(entry.feature)) << entry.picture;
             }
         EXPECT_EQ(scene->eyeBase[0], scene->leftEye->position());
         EXPECT_EQ(scene->eyeBase[1], scene->rightEye->position());

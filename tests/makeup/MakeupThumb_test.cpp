@@ -96,7 +96,7 @@ TEST_F(MakeupThumbTest, AThumbnailPutsItsItemOnWithPraiseSparkleAndStarsAndASeco
         MakeupScene* scene = settled(c.girl);
         ASSERT_NE(scene, nullptr);
         const int category = scene->categoryOf(c.item);
-        const ItemSpec& spec = *FindItem(scene->content(), c.item);
+        const ItemSpec& entry = *FindItem(scene->content(), c.item);
         tapThumb(scene, c.item, c.k);
         EXPECT_EQ(ChoiceGlobal(c.item), c.k);
         EXPECT_EQ(scene->selectedThumb[static_cast<std::size_t>(category)], c.k);
@@ -109,10 +109,10 @@ TEST_F(MakeupThumbTest, AThumbnailPutsItsItemOnWithPraiseSparkleAndStarsAndASeco
         EXPECT_EQ(praises(), 1);
         EXPECT_EQ(sparkles(), 1);
         const auto at = stars(scene);
-        ASSERT_EQ(static_cast<int>(at.size()), spec.particleCount);
-        for (int i = 0; i < spec.particleCount; ++i) {
+        ASSERT_EQ(static_cast<int>(at.size()), entry.particleCount);
+        for (int i = 0; i < entry.particleCount; ++i) {
             const std::size_t p = static_cast<std::size_t>(2 * i);
-            EXPECT_EQ(at[static_cast<std::size_t>(i)], (Vec2{spec.particles[p], spec.particles[p + 1]}));
+            EXPECT_EQ(at[static_cast<std::size_t>(i)], (Vec2{entry.particles[p], entry.particles[p + 1]}));
         }
 
         eng::Audio::instance().clearCalls();
