@@ -134,6 +134,17 @@ JNIEXPORT jstring JNICALL PROBE(audioState)(JNIEnv* env, jclass) {
     return env->NewStringUTF(state.c_str());
 }
 
+JNIEXPORT jobjectArray JNICALL PROBE(takeEffects)(JNIEnv* env, jclass) {
+    std::vector<std::string> lines;
+    for (const eng::AudioCall& call : eng::Audio::instance().takeCalls()) {
+        if (call.kind == eng::AudioCall::Kind::PlayEffect)
+            lines.push_back("play " + call.file + (call.loop ? " looped" : " once"));
+        else if (call.kind == eng::AudioCall::Kind::StopAllEffects)
+            lines.push_back("stopAll");
+    }
+    return toJava(env, lines);
+}
+
 JNIEXPORT jint JNICALL PROBE(drawingRebuilds)(JNIEnv*, jclass) {
     return eng::Director::instance().drawingStateRebuilds();
 }

@@ -4,6 +4,7 @@ import com.lumesca.engine.EngineRenderer;
 import com.velmisk.lumesca.jni.AndroidJNI;
 import java.io.File;
 import java.util.Arrays;
+import java.util.ArrayList;
 import java.util.List;
 
 /**
@@ -49,6 +50,54 @@ public final class JvmHost {
         float[] ys = {(1024 - y) / 2};
         renderer.nativeTouchesBegin(ids, xs, ys);
         renderer.nativeTouchesEnd(ids, xs, ys);
+    }
+
+    /** A finger drawn in `steps` moves from one design point to another, a frame after each. */
+    private static void stroke(EngineRenderer renderer, float x1, float y1, float x2, float y2, int steps) {
+        int[] ids = {1};
+        renderer.nativeTouchesBegin(ids, new float[] {x1 / 2}, new float[] {(1024 - y1) / 2});
+        frames(renderer, 1);
+        for (int i = 1; i <= steps; ++i) {
+            float x = x1 + (x2 - x1) * i / steps, y = y1 + (y2 - y1) * i / steps;
+            renderer.nativeTouchesMove(ids, new float[] {x / 2}, new float[] {(1024 - y) / 2});
+            frames(renderer, 1);
+        }
+        renderer.nativeTouchesEnd(ids, new float[] {x2 / 2}, new float[] {(1024 - y2) / 2});
+        frames(renderer, 1);
+    }
+
+    /** The salon's effect calls since the last look, without the praise voices a stroke may roll. */
+    private static List<String> salonEffects() {
+        List<String> effects = new ArrayList<>();
+        for (String e : Probe.takeEffects())
+            if (!e.startsWith("play Vocal_Hair_Salon")) effects.add(e);
+        return effects;
+    }
+
+    /** In the salon, just opened: its voice, a dryer stroke, a scissor stroke and a bottle tap. */
+    private static void salonStrokes(EngineRenderer renderer) {
+        Probe.takeEffects();  // what the level choice played
+        seconds(renderer, 1.4);  // 1.6 s in the salon
+        checkEqual(List.of("stopAll", "play time to visit the hair salon.mp3 once"), salonEffects(),
+                   "the salon settles at 0.5 s and greets at 1.5 s");
+        tap(renderer, 736, 199);  // page 2 offers the dryer
+        seconds(renderer, 0.4);
+        salonEffects();
+        stroke(renderer, 384, 300, 384, 400, 5);
+        checkEqual(List.of("play hair dryer.mp3 looped", "stopAll"), salonEffects(), "a dryer stroke");
+        tap(renderer, 736, 199);  // page 3 offers the scissor
+        seconds(renderer, 0.4);
+        salonEffects();
+        stroke(renderer, 250, 720, 520, 720, 6);
+        checkEqual(List.of("play hair cut.mp3 looped", "stopAll"), salonEffects(), "a scissor stroke");
+        tap(renderer, 736, 199);
+        seconds(renderer, 0.4);
+        tap(renderer, 736, 199);  // page 5: the bottles
+        seconds(renderer, 0.4);
+        salonEffects();
+        tap(renderer, 208, 125);
+        frames(renderer, 1);
+        checkEqual(List.of("stopAll", "play Tap sound.mp3 once"), salonEffects(), "a bottle tap");
     }
 
     private static void deleteTree(File file) {
@@ -182,9 +231,12 @@ public final class JvmHost {
         tap(renderer, 218, 711);  // hair salon
         seconds(renderer, 1.2);
         checkEqual("HairSalon", Probe.sceneClass(), "the hair salon");
+        salonStrokes(renderer);
         renderer.nativeKeyBack();
         frames(renderer, 1);
         checkEqual("Level_Screen", Probe.sceneClass(), "the back key on the hair salon");
+        List<String> leaving = salonEffects();
+        checkEqual("stopAll", leaving.isEmpty() ? "" : leaving.get(0), "the back key silences the salon first");
         // The US girl's studio once more, to share her picture through the drawer.
         seconds(renderer, 2);
         tap(renderer, 590, 478);  // makeup

@@ -33,6 +33,9 @@ public final class Probe {
 
     public static native int drawingRebuilds();
 
+    /** "play FILE looped|once" and "stopAll" for every effect call since the last call. */
+    public static native String[] takeEffects();
+
     /** Puts a layer on the running scene that records every touch and back key it hears. */
     public static native void installInputRecorder();
 
