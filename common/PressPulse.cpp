@@ -18,13 +18,17 @@ eng::Action* PressPulse(eng::Node* node, const Pulse& pulse) {
     return node->runAction(steps);
 }
 
-eng::Action* IdlePulse(eng::Node* button, float rest, double peak) {
-    assert(button && "IdlePulse needs a button");
+eng::Action* RunIdleCall(eng::Node* node, const IdleCall& call) {
+    assert(node && "RunIdleCall needs a node");
     const float ds = DesignScale();
-    const float up = Times(peak, ds);
-    return button->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::DelayTime::create(rest), eng::ScaleTo::create(0.1f, up), eng::ScaleTo::create(0.1f, ds),
-                              eng::ScaleTo::create(0.1f, up), eng::ScaleTo::create(0.1f, ds))));
+    const auto step = [&](double scale) { return eng::ScaleTo::create(call.step, Times(scale, ds)); };
+    return node->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::DelayTime::create(call.rest), step(call.scales[0]), step(call.scales[1]),
+                              step(call.scales[2]), step(call.scales[3]))));
+}
+
+eng::Action* IdlePulse(eng::Node* button, float rest, double peak) {
+    return RunIdleCall(button, {rest, kFrontPress.seconds, {peak, kFrontPress.rest, peak, kFrontPress.rest}});
 }
 
 }  // namespace lumesca

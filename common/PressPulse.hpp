@@ -26,8 +26,20 @@ eng::Action* PressPulse(eng::Node* node, const Pulse& pulse);
 // The front screens' press: 0.1 s up to 1.1 times DesignScale and back, once (the level
 // choice's two large buttons peak at 1.05). Products are taken in double precision.
 inline constexpr Pulse kFrontPress{0.1f, 1.1, 1.0, false};
-// Runs the idle call on `button` and returns it: `rest` seconds, then two press pulses up to
-// `peak`, round and round. `peak` is 1.1 on the title, 1.01 for the level buttons.
+// An idle call: a rest, then four steps of equal length through `scales` (factors of
+// DesignScale), round and round. Each back button has its own scales.
+struct IdleCall {
+    float rest;        // seconds
+    float step;        // seconds, each of the four
+    double scales[4];  // times DesignScale, in turn
+};
+
+// Runs `call` on `node` and returns the action.
+eng::Action* RunIdleCall(eng::Node* node, const IdleCall& call);
+
+// Runs the front screens' idle call on `button` and returns it: `rest` seconds, then two
+// press pulses up to `peak`, round and round. `peak` is 1.1 on the title, 1.01 for the level
+// buttons.
 eng::Action* IdlePulse(eng::Node* button, float rest, double peak = 1.1);
 
 }  // namespace lumesca

@@ -30,13 +30,4 @@ eng::Sprite* AddBackButton(eng::Node* screen) {
     return button;
 }
 
-eng::Action* RunBackIdle(eng::Node* button, const BackIdle& idle) {
-    assert(button && "RunBackIdle needs the back button");
-    const float ds = DesignScale();
-    const auto step = [&](double scale) { return eng::ScaleTo::create(idle.step, Times(scale, ds)); };
-    return button->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::DelayTime::create(idle.rest), step(idle.scales[0]), step(idle.scales[1]),
-                              step(idle.scales[2]), step(idle.scales[3]))));
-}
-
 }  // namespace lumesca

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "common/DesignSpace.hpp"
-#include "screens/BackButton.hpp"
+#include "common/PressPulse.hpp"
 
 namespace lumesca::character_choice {
 
@@ -15,7 +15,7 @@ inline constexpr DesignXY kBorderPlace{385, 30};
 inline constexpr float kFlightSeconds = 1.0f;
 
 // The back button's idle call. It rests at 1.1 until the first round ends, and at 1 from then on.
-inline constexpr BackIdle kBackIdle{2.0f, 0.1f, {1.2, 1.1, 1.1, 1.0}};
+inline constexpr IdleCall kBackIdle{2.0f, 0.1f, {1.2, 1.1, 1.1, 1.0}};
 
 // A pick: stars over the whole screen and a little double jump of the girl.
 inline constexpr const char* kPickStars = "Full_Screen_Star.plist";

@@ -85,7 +85,7 @@ bool Choose_Character::init() {
 }
 
 void Choose_Character::Idle_Effect() {
-    RunBackIdle(backButton, kBackIdle);
+    RunIdleCall(backButton, kBackIdle);
 }
 
 void Choose_Character::MultiLanguage_Action() {}

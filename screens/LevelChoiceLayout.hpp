@@ -6,7 +6,7 @@
 #pragma once
 
 #include "common/DesignSpace.hpp"
-#include "screens/BackButton.hpp"
+#include "common/PressPulse.hpp"
 
 namespace lumesca::level_choice {
 
@@ -29,7 +29,7 @@ inline constexpr const char* kLevelSparkle = "Level_Selection_Particle.plist";
 inline constexpr DesignXY kBorderPlace{385, 25};
 
 // The back button's idle call. Unlike the character choice's, it ends each round at 1.1.
-inline constexpr BackIdle kBackIdle{2.0f, 0.1f, {1.2, 1.1, 1.2, 1.1}};
+inline constexpr IdleCall kBackIdle{2.0f, 0.1f, {1.2, 1.1, 1.2, 1.1}};
 
 // After the back button and after a level button, the waits before the character choice and
 // the level; the back key's fade to the character choice.

@@ -87,7 +87,7 @@ bool Level_Screen::init() {
 }
 
 void Level_Screen::Idle_Effect() {
-    RunBackIdle(backButton, kBackIdle);
+    RunIdleCall(backButton, kBackIdle);
     if (hairSalonButton) IdlePulse(hairSalonButton, kHairSalonFlight.idleRest, kLevelIdlePeak);
     if (makeupButton) IdlePulse(makeupButton, kMakeupFlight.idleRest, kLevelIdlePeak);
 }
