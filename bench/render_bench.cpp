@@ -15,6 +15,7 @@
 #include "base/Ref.hpp"
 #include "render/Canvas.hpp"
 #include "render/Image.hpp"
+#include "render/SpanBlend.hpp"
 #include "render/Texture.hpp"
 
 namespace {
@@ -92,6 +93,28 @@ void BM_RenderFrameRotated(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderFrameRotated)->Unit(benchmark::kMillisecond);
+
+// The frame on one thread, through the wide blend the CPU runs best (path 1) and through the
+// forced scalar reference (path 0), unrotated (0) and rotated (1). Run with
+// --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true for interleaved medians.
+void BM_RenderFramePath(benchmark::State& state) {
+    const bool rotated = state.range(0) != 0;
+    const bool wide = state.range(1) != 0;
+    Canvas::setThreads(1);
+    span_blend::force(wide ? span_blend::kBest : span_blend::kScalar);
+    state.SetLabel(span_blend::name(span_blend::running()));
+    Canvas canvas(kWidth, kHeight);
+    for (auto _ : state) {
+        frame().draw(canvas, rotated ? 7.3f : 0);
+        benchmark::DoNotOptimize(canvas.premultiplied().data());
+    }
+    span_blend::force(span_blend::kBest);
+    Canvas::setThreads(0);
+}
+BENCHMARK(BM_RenderFramePath)
+    ->ArgNames({"rotated", "wide"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // The frame in row bands over 1, 4 and 8 render threads (the same bytes each time).
 void BM_RenderFrameBands(benchmark::State& state) {

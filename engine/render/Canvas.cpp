@@ -13,10 +13,7 @@
 #include <cstring>
 #include <type_traits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "render/SpanBlend.hpp"
 #include "render/Texture.hpp"
 
 namespace eng {
@@ -105,56 +102,16 @@ inline void put(Pixel& dst, Pixel src, const Factors& f) {
     }
 }
 
-// Blends `count` source texels (or one texel `count` times, when Constant) onto dst. Groups
-// of four go through SSE2 where the compiler offers it, the rest through put(); both compute
-// the same bytes, since every 16-bit lane below stays below 65536.
+// Blends `count` source texels (or one texel `count` times, when Constant) onto dst: whole
+// vectors through the wide blend, the rest (and everything, when the scalar reference is
+// forced) through put(). A uniform factor is the per-channel one with four equal channels.
 template <Kind K, Mod M, bool Constant>
 void blendSpan(Pixel* dst, const Pixel* src, int count, const Factors& f) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i ones = _mm_set1_epi32(-1);
-    const __m128i alphaByte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m128i c128 = _mm_set1_epi16(128);
-    const __m128i c255 = _mm_set1_epi16(255);
-    const __m128i factors = _mm_setr_epi16(short(f.r), short(f.g), short(f.b), short(f.a), short(f.r), short(f.g),
-                                           short(f.b), short(f.a));
-    auto div255 = [&](__m128i x) {
-        x = _mm_add_epi16(x, c128);
-        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-    };
-    auto alphas = [](__m128i x) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF); };
-    const __m128i constant = Constant ? _mm_set1_epi32(static_cast<int>(word(src[0]))) : zero;
-    for (; i + 4 <= count; i += 4) {
-        __m128i s = Constant ? constant : _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        if constexpr (K != Kind::copy) {
-            if (_mm_movemask_epi8(_mm_cmpeq_epi8(s, zero)) == 0xFFFF) continue;  // all clear
-        }
-        __m128i* out = reinterpret_cast<__m128i*>(dst + i);
-        __m128i sLo = _mm_unpacklo_epi8(s, zero);
-        __m128i sHi = _mm_unpackhi_epi8(s, zero);
-        if constexpr (M != Mod::none) {
-            sLo = div255(_mm_mullo_epi16(sLo, factors));
-            sHi = div255(_mm_mullo_epi16(sHi, factors));
-            s = _mm_packus_epi16(sLo, sHi);
-        }
-        if constexpr (K == Kind::copy) {
-            _mm_storeu_si128(out, s);
-        } else if constexpr (K == Kind::add) {
-            _mm_storeu_si128(out, _mm_adds_epu8(_mm_loadu_si128(out), s));
-        } else {
-            const __m128i alphaOnly = _mm_or_si128(s, _mm_andnot_si128(alphaByte, ones));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphaOnly, ones)) == 0xFFFF) {
-                _mm_storeu_si128(out, s);  // all opaque
-                continue;
-            }
-            const __m128i d = _mm_loadu_si128(out);
-            const __m128i dLo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(c255, alphas(sLo))));
-            const __m128i dHi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(c255, alphas(sHi))));
-            _mm_storeu_si128(out, _mm_packus_epi16(_mm_add_epi16(sLo, dLo), _mm_add_epi16(sHi, dHi)));
-        }
-    }
-#endif
+    constexpr span_blend::Op op =
+        K == Kind::copy ? span_blend::Op::copy : (K == Kind::over ? span_blend::Op::over : span_blend::Op::add);
+    const unsigned factors[4] = {f.r, f.g, f.b, f.a};
+    int i = span_blend::wide(op, M != Mod::none, Constant, reinterpret_cast<std::uint32_t*>(dst),
+                             reinterpret_cast<const std::uint32_t*>(src), count, factors);
     for (; i < count; ++i) put<K, M>(dst[i], Constant ? src[0] : src[i], f);
 }
 
