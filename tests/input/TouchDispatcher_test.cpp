@@ -111,7 +111,7 @@ protected:
 
 // ---- serving order, claims and swallowing, as one table
 
-struct HandlerSpec {
+struct HandlerRow {
     const char* name;
     Kind kind;
     int priority;
@@ -121,7 +121,7 @@ struct HandlerSpec {
 
 struct OrderCase {
     const char* title;
-    std::vector<HandlerSpec> handlers;  // in registration order
+    std::vector<HandlerRow> handlers;  // in registration order
     std::vector<Event> events;
     Log expected;
 };
@@ -181,7 +181,7 @@ class TouchOrderTest : public TouchDispatcherTest, public ::testing::WithParamIn
 
 TEST_P(TouchOrderTest, ServesHandlersInOrder) {
     const OrderCase& c = GetParam();
-    for (const HandlerSpec& h : c.handlers) {
+    for (const HandlerRow& h : c.handlers) {
         std::function<bool(Touch*)> claims;
         if (!h.claims.empty())
             claims = [ids = h.claims](Touch* t) { return std::find(ids.begin(), ids.end(), t->id()) != ids.end(); };
