@@ -40,7 +40,7 @@ endfunction()
 # lumesca_play_scene(NAME SOURCES file...)
 # A play scene stands on the widgets (and so on common) and on nothing else; the screens
 # layer stands on every play scene defined this way. A new play scene is a folder with a
-# CMakeLists.txt calling this, listed in LUMESCA_GAME_LAYERS (game.cmake).
+# CMakeLists.txt calling this, listed in LUMESCA_GAME_PLAY_SCENES (game.cmake).
 function(lumesca_play_scene name)
   lumesca_game_layer(${name} USES widgets ${ARGN})
   set_property(GLOBAL APPEND PROPERTY LUMESCA_PLAY_SCENES ${name})

@@ -216,6 +216,25 @@ TEST_F(SalonTouchTest, ACancelledTouchStopsItsToolSoundButTheNextReleaseStillEnd
     EXPECT_EQ(playedEffects().front(), "comb.mp3");
 }
 
+TEST_F(SalonTouchTest, TheIdleHookRestsWhileAFingerIsDownAndKeepsOneTimerAfterReleases) {
+    HairSalon* s = open(3, loneRoot());
+    ASSERT_NE(s, nullptr);
+    wait(0.6);
+    eng::queueRandom({0});
+    down({500, 300});
+    eng::resetRandomDrawCount();
+    wait(5);  // past the construction's 3 s beat: nothing while the finger is down
+    EXPECT_EQ(eng::randomDrawCount(), 0u);
+    up({500, 300});  // the release's praise roll draws the queued 0
+    eng::queueRandom({0});
+    tapAt({500, 300});  // a second release keeps the one 4 s timer
+    eng::resetRandomDrawCount();
+    wait(4);
+    EXPECT_EQ(eng::randomDrawCount(), 1u);
+    wait(4);
+    EXPECT_EQ(eng::randomDrawCount(), 2u);
+}
+
 TEST_F(SalonTouchTest, TwoFingersShareOneStroke) {
     HairSalon* s = open(3, loneRoot());
     ASSERT_NE(s, nullptr);

@@ -12,8 +12,8 @@
 #include "render/Renderer.hpp"
 #include "render/TextureCache.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/Fingers.hpp"
 #include "support/TouchRecorder.hpp"
-#include "Fingers.hpp"
 
 namespace eng {
 namespace {

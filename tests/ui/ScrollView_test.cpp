@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Fingers.hpp"
 #include "director/Director.hpp"
 #include "director/View.hpp"
 #include "input/TouchDispatcher.hpp"
@@ -15,6 +14,7 @@
 #include "render/Sprite.hpp"
 #include "render/TextureCache.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/Fingers.hpp"
 #include "ui/Menu.hpp"
 
 namespace eng {

@@ -5,12 +5,11 @@
 #include "app/GameScreens.hpp"
 #include "audio/Audio.hpp"
 #include "common/Globals.hpp"
-#include "director/Director.hpp"
-#include "director/View.hpp"
 #include "platform/FileSystem.hpp"
 #include "platform/JavaBridge.hpp"
 #include "platform/RecordingJavaHost.hpp"
 #include "render/TextureCache.hpp"
+#include "support/Fingers.hpp"
 
 namespace lumesca::testing {
 
@@ -52,18 +51,11 @@ void WidgetFixture::writeAsset(const std::string& name, const std::string& text)
 }
 
 void WidgetFixture::queueTouch(eng::TouchPhase phase, int id, eng::Vec2 design) {
-    eng::Director::instance().queueTouches(phase, {{id, eng::View::shared().designToView(design)}});
+    eng::testing::queueTouch(phase, id, design);
 }
 
-void WidgetFixture::touch(eng::TouchPhase phase, int id, eng::Vec2 design) {
-    queueTouch(phase, id, design);
-    frames(1);
-}
+void WidgetFixture::touch(eng::TouchPhase phase, int id, eng::Vec2 design) { eng::testing::sendTouch(phase, id, design); }
 
-void WidgetFixture::gesture(int id, const std::vector<eng::Vec2>& path) {
-    touch(eng::TouchPhase::Began, id, path.front());
-    for (std::size_t i = 1; i < path.size(); ++i) touch(eng::TouchPhase::Moved, id, path[i]);
-    touch(eng::TouchPhase::Ended, id, path.back());
-}
+void WidgetFixture::gesture(int id, const std::vector<eng::Vec2>& path) { eng::testing::drag(id, path); }
 
 }  // namespace lumesca::testing

@@ -14,8 +14,13 @@ inline constexpr TouchPhase kBegan = TouchPhase::Began;
 inline constexpr TouchPhase kMoved = TouchPhase::Moved;
 inline constexpr TouchPhase kEnded = TouchPhase::Ended;
 
-inline void sendTouch(TouchPhase phase, int id, Vec2 design) {
+// Queued only: delivered at the next step.
+inline void queueTouch(TouchPhase phase, int id, Vec2 design) {
     Director::instance().queueTouches(phase, {{id, View::shared().designToView(design)}});
+}
+
+inline void sendTouch(TouchPhase phase, int id, Vec2 design) {
+    queueTouch(phase, id, design);
     Director::instance().step(1.0f / 60);
 }
 
