@@ -154,6 +154,30 @@ void limitSpan(double f0, double k, double length, double& lo, double& hi) {
     }
 }
 
+// Floor of a / b for b > 0.
+inline std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && a < 0); }
+
+// Narrows [a, b) to the steps i where (start + step * i) >> 16 lies in [lo, hi], both inclusive.
+void unclampedRun(std::int64_t start, std::int64_t step, int lo, int hi, int& a, int& b) {
+    const std::int64_t first = std::int64_t{lo} << 16;               // lowest coordinate inside
+    const std::int64_t last = (std::int64_t{hi} << 16) + 0xFFFF;     // highest coordinate inside
+    if (step == 0) {
+        if (start < first || start > last) b = a;
+        return;
+    }
+    // first <= start + step * i <= last, solved for i.
+    std::int64_t from, to;
+    if (step > 0) {
+        from = -floorDiv(start - first, step);  // ceil((first - start) / step)
+        to = floorDiv(last - start, step);
+    } else {
+        from = -floorDiv(last - start, -step);
+        to = floorDiv(start - first, -step);
+    }
+    a = static_cast<int>(std::clamp<std::int64_t>(from, a, b));
+    b = static_cast<int>(std::clamp<std::int64_t>(to + 1, a, b));
+}
+
 inline int clampToInt(double v, int lo, int hi) {
     if (std::isnan(v)) return lo;  // a degenerate transform covers nothing
     return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
@@ -398,12 +422,10 @@ void Canvas::rasterTexture(Box clip, const Texture& texture, const Rect& texRect
     box = {std::max(box.x0, clip.x0), std::max(box.y0, clip.y0), std::min(box.x1, clip.x1), std::min(box.y1, clip.y1)};
 
     constexpr double kOne = 65536.0;  // texel coordinates run in 16.16 fixed point along a span
-    auto span = [&](int row, int first, int count, double u, double v, double du, double dv) {
+    // One span, its texel coordinates at the first pixel and their steps already fixed.
+    auto blendRow = [&](int row, int first, int count, std::int64_t s, std::int64_t t, std::int64_t ds,
+                        std::int64_t dt) {
         Pixel* dst = frame + static_cast<size_t>(row) * frameW + first;
-        const auto s = static_cast<std::int64_t>(std::llround((s0 + su * u) * kOne));
-        const auto t = static_cast<std::int64_t>(std::llround((t0 + tv * v) * kOne));
-        const auto ds = static_cast<std::int64_t>(std::llround(su * du * kOne));
-        const auto dt = static_cast<std::int64_t>(std::llround(tv * dv * kOne));
         dispatch(kind, modulate, [&](auto k, auto m) {
             constexpr Kind K = decltype(k)::value;
             constexpr Mod M = decltype(m)::value;
@@ -422,31 +444,71 @@ void Canvas::rasterTexture(Box clip, const Texture& texture, const Rect& texRect
                     return;
                 }
             }
-            // Scaled or turned: gather the nearest texels a chunk at a time, then blend.
+            // Scaled or turned: gather the nearest texels a chunk at a time, then blend. The
+            // walk is a straight line, so the pixels whose texel needs no clamping form one
+            // run, found once per chunk; only the few at its ends are clamped.
             constexpr int kChunk = 128;
             Pixel gathered[kChunk];
             std::int64_t sx = s, sy = t;
             for (int done = 0; done < count; done += kChunk) {
                 const int n = std::min(kChunk, count - done);
-                // The walk is a straight line, so when both ends are inside the rectangle every
-                // texel between is too and the clamps can go.
-                const std::int64_t lastX = (sx + ds * (n - 1)) >> 16, lastY = (sy + dt * (n - 1)) >> 16;
-                const bool inside = (sx >> 16) >= sMin && (sx >> 16) <= sMax && lastX >= sMin && lastX <= sMax &&
-                                    (sy >> 16) >= tMin && (sy >> 16) <= tMax && lastY >= tMin && lastY <= tMax;
-                if (inside) {
-                    for (int i = 0; i < n; ++i, sx += ds, sy += dt)
-                        gathered[i] = texels[static_cast<size_t>(sy >> 16) * texW + static_cast<size_t>(sx >> 16)];
-                } else {
-                    for (int i = 0; i < n; ++i, sx += ds, sy += dt) {
-                        const int tx = std::clamp(static_cast<int>(sx >> 16), sMin, sMax);
-                        const int ty = std::clamp(static_cast<int>(sy >> 16), tMin, tMax);
-                        gathered[i] = texels[static_cast<size_t>(ty) * texW + tx];
-                    }
-                }
+                int a = 0, b = n;
+                unclampedRun(sx, ds, sMin, sMax, a, b);
+                unclampedRun(sy, dt, tMin, tMax, a, b);
+                auto clamped = [&](int i) {
+                    const int tx = std::clamp(static_cast<int>((sx + ds * i) >> 16), sMin, sMax);
+                    const int ty = std::clamp(static_cast<int>((sy + dt * i) >> 16), tMin, tMax);
+                    gathered[i] = texels[static_cast<size_t>(ty) * texW + tx];
+                };
+                int i = 0;
+                for (; i < a; ++i) clamped(i);
+                std::int64_t x = sx + ds * i, y = sy + dt * i;
+                for (; i < b; ++i, x += ds, y += dt)
+                    gathered[i] = texels[static_cast<size_t>(y >> 16) * texW + static_cast<size_t>(x >> 16)];
+                for (i = std::max(i, a); i < n; ++i) clamped(i);
+                sx += ds * n;
+                sy += dt * n;
                 blendSpan<K, M, false>(dst + done, gathered, n, f);
             }
         });
     };
+    auto steps = [&](double u, double v, double du, double dv, std::int64_t out[4]) {
+        out[0] = static_cast<std::int64_t>(std::llround((s0 + su * u) * kOne));
+        out[1] = static_cast<std::int64_t>(std::llround((t0 + tv * v) * kOne));
+        out[2] = static_cast<std::int64_t>(std::llround(su * du * kOne));
+        out[3] = static_cast<std::int64_t>(std::llround(tv * dv * kOne));
+    };
+    auto span = [&](int row, int first, int count, double u, double v, double du, double dv) {
+        std::int64_t st[4];
+        steps(u, v, du, dv, st);
+        blendRow(row, first, count, st[0], st[1], st[2], st[3]);
+    };
+    if (box.x0 < box.x1 && box.y0 < box.y1 && quad.width > 0 && quad.height > 0 && toWorld.invertible()) {
+        const Affine inv = toWorld.inverse();
+        if (inv.b == 0 && inv.c == 0) {
+            // Axis-aligned: local x does not change down a column nor local y along a row, so the
+            // span's columns and its texel columns are the same on every row and are worked out
+            // once, by the same arithmetic (adding a zero term changes no value) as below.
+            const double yc0 = height() - 0.5 - box.y0;
+            const double u0 = inv.a * 0.5 + inv.c * yc0 + inv.tx;
+            double lo = box.x0, hi = box.x1;
+            limitSpan(u0, inv.a, quad.width, lo, hi);
+            if (!(lo < hi)) return;
+            const int first = static_cast<int>(lo);
+            const int count = static_cast<int>(hi) - first;
+            std::int64_t st[4];
+            steps(u0 + inv.a * first, 0, inv.a, inv.b, st);
+            for (int row = box.y0; row < box.y1; ++row) {
+                const double yc = height() - 0.5 - row;
+                const double v0 = inv.b * 0.5 + inv.d * yc + inv.ty;
+                if (!(v0 >= 0 && v0 < quad.height)) continue;
+                const double v = v0 + inv.b * first;
+                blendRow(row, first, count, st[0], static_cast<std::int64_t>(std::llround((t0 + tv * v) * kOne)),
+                         st[2], st[3]);
+            }
+            return;
+        }
+    }
     scanQuad(height(), quad, toWorld, box.x0, box.y0, box.x1, box.y1, span);
 }
 

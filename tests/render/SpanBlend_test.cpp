@@ -75,6 +75,18 @@ const std::vector<Scene>& scenes() {
              }
              c.drawTextureCentered(disc, Rect(3, 2, 30, 25), {60, 50}, {70, 40}, 33, {255, 180, 90, 200});
          }},
+        {"stretched sub-rectangles", 0x64dcf311283edef7ull, [](Canvas& c, const Texture& disc, const Texture& tile) {
+             // Fractional texel rectangles sampled far past their edges, so the walks clamp.
+             for (int i = 0; i < 16; ++i) {
+                 Paint p = paintOf(i);
+                 p.flipX = i % 2 == 0;
+                 p.flipY = i % 3 == 0;
+                 const Rect texels = i % 2 ? Rect(2.3f, 1.7f, 11.4f, 9.9f) : Rect(0.5f, 0.25f, 20.75f, 16.5f);
+                 const Affine at = Affine::translation(float(i * 37 % 110) - 10, float(i * 23 % 80) - 5) *
+                                   Affine::rotation(float(i % 4) * 90 + float(i % 3) * 0.01f);
+                 c.drawTexture(i % 3 ? disc : tile, texels, {float(9 + i * 5), float(70 - i * 4)}, at, p);
+             }
+         }},
         {"clipping", 0xece323aafda49d26ull, [](Canvas& c, const Texture& disc, const Texture& tile) {
              c.pushClip(Rect(10.5f, 7.25f, 93, 61));
              for (int i = 0; i < 20; ++i)
