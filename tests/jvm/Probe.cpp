@@ -12,6 +12,7 @@
 #include "common/HostCalls.hpp"
 #include "common/demoClass.hpp"
 #include "audio/Audio.hpp"
+#include "base/Make.hpp"
 #include "director/Director.hpp"
 #include "input/Touch.hpp"
 #include "input/TouchDispatcher.hpp"
@@ -36,12 +37,10 @@ std::string number(float value) {
 // Hears every touch before any layer of the game does (single-touch, first priority, claims
 // and never swallows), and the back key.
 class InputRecorder : public eng::Layer {
+    friend class eng::Making;
+
 public:
-    static InputRecorder* create() {
-        auto* layer = new InputRecorder();
-        layer->autorelease();
-        return layer;
-    }
+    static InputRecorder* create() { return eng::make<InputRecorder>(); }
     bool touchBegan(eng::Touch* touch) override {
         record("began", touch);
         return true;
