@@ -2,9 +2,9 @@
 
 #include <cassert>
 
-#include "action/Actions.hpp"
 #include "common/DesignSpace.hpp"
 #include "render/Sprite.hpp"
+#include "screens/FlyIn.hpp"
 
 namespace lumesca {
 namespace {
@@ -24,9 +24,7 @@ eng::Sprite* AddBackButton(eng::Node* screen) {
     button->setScale(Times(kScale, DesignScale()));
     button->setPosition(DesignPoint(kEntry));
     screen->addChild(button);
-    button->runAction(
-        eng::Sequence::create(eng::DelayTime::create(kDropDelay),
-                              eng::EaseBackOut::create(eng::MoveTo::create(kDropSeconds, DesignPoint(kPlace)))));
+    FlyIn(button, DesignPoint(kPlace), kDropSeconds, kDropDelay);
     return button;
 }
 

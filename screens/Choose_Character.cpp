@@ -18,6 +18,7 @@
 #include "screens/BackButton.hpp"
 #include "screens/CharacterChoiceLayout.hpp"
 #include "screens/CharacterSlots.hpp"
+#include "screens/FlyIn.hpp"
 #include "screens/HelloWorld.hpp"
 #include "screens/Level_Screen.hpp"
 
@@ -65,14 +66,8 @@ bool Choose_Character::init() {
         area->setPosition(design(s.tapCentre));
         slotHitAreas[static_cast<std::size_t>(s.slot - 1)] = area;
     }
-    for (const CharacterSlot& s : kCharacterSlots) {
-        eng::TimedAction* flight = eng::EaseBackOut::create(eng::MoveTo::create(kFlightSeconds, design(s.rest)));
-        eng::Sprite* girl = characterSlots[static_cast<std::size_t>(s.slot - 1)];
-        if (s.flightDelay > 0)
-            girl->runAction(eng::Sequence::create(eng::DelayTime::create(s.flightDelay), flight));
-        else
-            girl->runAction(flight);
-    }
+    for (const CharacterSlot& s : kCharacterSlots)
+        FlyIn(characterSlots[static_cast<std::size_t>(s.slot - 1)], design(s.rest), kFlightSeconds, s.flightDelay);
 
     screenBorder = DesignSprite(assets::kScreenBorder, kBorderPlace);
     addChild(screenBorder);

@@ -1,6 +1,5 @@
 #include "screens/Level_Screen.hpp"
 
-#include "action/Actions.hpp"
 #include "audio/Audio.hpp"
 #include "base/Log.hpp"
 #include "common/AssetNames.hpp"
@@ -19,6 +18,7 @@
 #include "salon/HairSalon.hpp"
 #include "screens/BackButton.hpp"
 #include "screens/Choose_Character.hpp"
+#include "screens/FlyIn.hpp"
 #include "screens/LevelChoiceLayout.hpp"
 #include "screens/LevelChoices.hpp"
 
@@ -38,11 +38,7 @@ eng::Sprite* addLevelButton(eng::Node* screen, const char* picture, const Flight
 }
 
 void flyIn(eng::Sprite* button, const Flight& flight) {
-    eng::TimedAction* move = eng::EaseBackOut::create(eng::MoveTo::create(flight.seconds, DesignPoint(flight.place)));
-    if (flight.delay > 0)
-        button->runAction(eng::Sequence::create(eng::DelayTime::create(flight.delay), move));
-    else
-        button->runAction(move);
+    FlyIn(button, DesignPoint(flight.place), flight.seconds, flight.delay);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "action/ActionFixture.hpp"
 #include "action/DelayTime.hpp"
 #include "action/Sequence.hpp"
+#include "base/Make.hpp"
 
 namespace eng::testing {
 namespace {
@@ -20,11 +21,11 @@ public:
     std::vector<Node*> landedOn;
 };
 class DerivedOwner : public Owner {
+    friend class eng::Making;
+
 public:
     static DerivedOwner* create() {
-        auto* o = new DerivedOwner();
-        o->autorelease();
-        return o;
+        return eng::make<DerivedOwner>();
     }
 };
 

@@ -23,11 +23,11 @@ namespace eng {
 namespace {
 
 class BackKeyLayer : public Layer {
+    friend class eng::Making;
+
 public:
     static BackKeyLayer* create(int* presses) {
-        auto* l = new BackKeyLayer(presses);
-        l->autorelease();
-        return l;
+        return eng::make<BackKeyLayer>(presses);
     }
     explicit BackKeyLayer(int* presses) : m_presses(presses) { setBackKeyEnabled(true); }
     void backKeyPressed() override { ++*m_presses; }
@@ -40,11 +40,11 @@ private:
 
 // Multi-touch: writes down every phase it hears, and what one step does, in order.
 class Recorder : public Layer {
+    friend class eng::Making;
+
 public:
     static Recorder* create(std::vector<std::string>* log) {
-        auto* r = new Recorder(log);
-        r->autorelease();
-        return r;
+        return eng::make<Recorder>(log);
     }
     explicit Recorder(std::vector<std::string>* log) : m_log(log) { setTouchEnabled(true); }
     void touchesBegan(const TouchSet& s) override { note("began", s); }

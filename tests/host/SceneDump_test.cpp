@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Make.hpp"
 #include "director/Director.hpp"
 #include "director/Transition.hpp"
 #include "particle/ParticleSystem.hpp"
@@ -17,11 +18,11 @@ namespace lumesca::standin {
 namespace {
 
 class NamedLayer : public eng::Layer {
+    friend class eng::Making;
+
 public:
     static NamedLayer* create(const char* name) {
-        auto* layer = new NamedLayer(name);
-        layer->autorelease();
-        return layer;
+        return eng::make<NamedLayer>(name);
     }
     const char* className() const override { return m_name; }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/AutoreleasePool.hpp"
+#include "base/Make.hpp"
 #include "director/Director.hpp"
 #include "director/View.hpp"
 #include "scene/Layer.hpp"
@@ -22,12 +23,12 @@ enum class Kind { Single, Multi };
 
 // A layer that writes every callback it gets into a shared log ("A.began1", "M.moved[1,2]").
 class Probe : public Layer {
+    friend class eng::Making;
+
 public:
     static Probe* create(std::string name, Log& log, Kind kind, int priority = 0, bool swallows = false,
                          std::function<bool(Touch*)> claims = {}) {
-        auto* p = new Probe(std::move(name), log, kind, priority, swallows, std::move(claims));
-        p->autorelease();
-        return p;
+        return eng::make<Probe>(std::move(name), log, kind, priority, swallows, std::move(claims));
     }
 
     // Runs once, inside the next callback of this probe.
@@ -111,7 +112,7 @@ protected:
 
 // ---- serving order, claims and swallowing, as one table
 
-struct HandlerSpec {
+struct HandlerRow {
     const char* name;
     Kind kind;
     int priority;
@@ -121,7 +122,7 @@ struct HandlerSpec {
 
 struct OrderCase {
     const char* title;
-    std::vector<HandlerSpec> handlers;  // in registration order
+    std::vector<HandlerRow> handlers;  // in registration order
     std::vector<Event> events;
     Log expected;
 };
@@ -181,7 +182,7 @@ class TouchOrderTest : public TouchDispatcherTest, public ::testing::WithParamIn
 
 TEST_P(TouchOrderTest, ServesHandlersInOrder) {
     const OrderCase& c = GetParam();
-    for (const HandlerSpec& h : c.handlers) {
+    for (const HandlerRow& h : c.handlers) {
         std::function<bool(Touch*)> claims;
         if (!h.claims.empty())
             claims = [ids = h.claims](Touch* t) { return std::find(ids.begin(), ids.end(), t->id()) != ids.end(); };

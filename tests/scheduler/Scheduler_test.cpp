@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Make.hpp"
 #include "director/Director.hpp"
 #include "support/EngineFixture.hpp"
 
@@ -13,11 +14,11 @@ namespace {
 
 // Records which of its callbacks fired on which frame.
 class Clocked : public Node {
+    friend class eng::Making;
+
 public:
     static Clocked* create(std::vector<std::string>* log) {
-        auto* c = new Clocked(log);
-        c->autorelease();
-        return c;
+        return eng::make<Clocked>(log);
     }
     explicit Clocked(std::vector<std::string>* log) : m_log(log) {}
 
