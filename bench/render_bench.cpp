@@ -95,8 +95,9 @@ void BM_RenderFrameRotated(benchmark::State& state) {
 BENCHMARK(BM_RenderFrameRotated)->Unit(benchmark::kMillisecond);
 
 // The frame on one thread, through the wide blend the CPU runs best (path 1) and through the
-// forced scalar reference (path 0), unrotated (0) and rotated (1). Run with
-// --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true for interleaved medians.
+// forced scalar reference (path 0), unrotated (0) and rotated (1), in repetitions whose medians
+// are reported; add --benchmark_enable_random_interleaving=true so a noisy machine's slow spells
+// fall on every path alike.
 void BM_RenderFramePath(benchmark::State& state) {
     const bool rotated = state.range(0) != 0;
     const bool wide = state.range(1) != 0;
@@ -114,6 +115,8 @@ void BM_RenderFramePath(benchmark::State& state) {
 BENCHMARK(BM_RenderFramePath)
     ->ArgNames({"rotated", "wide"})
     ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 // The frame in row bands over 1, 4 and 8 render threads (the same bytes each time).

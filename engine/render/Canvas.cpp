@@ -10,6 +10,7 @@
 #include <vector>
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
 
@@ -463,6 +464,19 @@ void Canvas::rasterTexture(Box clip, const Texture& texture, const Rect& texRect
                 int i = 0;
                 for (; i < a; ++i) clamped(i);
                 std::int64_t x = sx + ds * i, y = sy + dt * i;
+                // Inside a picture under 32768 texels a side every coordinate, and every index,
+                // fits 32 bits, and so does a step that stays inside for two texels or more.
+                constexpr std::int64_t kFits = std::int64_t{1} << 30;
+                if (b - i >= 2 && sMax < 32767 && tMax < 32767 && std::abs(ds) < kFits && std::abs(dt) < kFits) {
+                    const int fetched = span_blend::gather(reinterpret_cast<std::uint32_t*>(gathered + i),
+                                                        reinterpret_cast<const std::uint32_t*>(texels), texW,
+                                                        static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
+                                                        static_cast<std::int32_t>(ds), static_cast<std::int32_t>(dt),
+                                                        b - i);
+                    i += fetched;
+                    x += ds * fetched;
+                    y += dt * fetched;
+                }
                 for (; i < b; ++i, x += ds, y += dt)
                     gathered[i] = texels[static_cast<size_t>(y >> 16) * texW + static_cast<size_t>(x >> 16)];
                 for (i = std::max(i, a); i < n; ++i) clamped(i);

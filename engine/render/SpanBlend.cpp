@@ -92,6 +92,34 @@ int Blend(int op, int flags, std::uint32_t* dst, const std::uint32_t* src, int c
 #endif
 }
 
+int Gather(std::uint32_t* out, const std::uint32_t* texels, int stride, std::int32_t x, std::int32_t y,
+           std::int32_t dx, std::int32_t dy, int count) {
+#if HWY_TARGET == HWY_SCALAR
+    static_cast<void>(out), static_cast<void>(texels), static_cast<void>(stride), static_cast<void>(x);
+    static_cast<void>(y), static_cast<void>(dx), static_cast<void>(dy), static_cast<void>(count);
+    return 0;
+#else
+    const hn::ScalableTag<std::uint32_t> du;
+    const hn::RebindToSigned<decltype(du)> di;
+    const int n = static_cast<int>(hn::Lanes(du));
+    const auto iota = hn::Iota(di, 0);
+    // Lanes that have run past the walk's end are never used, so their wrapping is harmless.
+    auto vx = hn::Add(hn::Set(di, x), hn::Mul(iota, hn::Set(di, dx)));
+    auto vy = hn::Add(hn::Set(di, y), hn::Mul(iota, hn::Set(di, dy)));
+    const auto stepX = hn::Set(di, static_cast<std::int32_t>(static_cast<std::uint32_t>(dx) * std::uint32_t(n)));
+    const auto stepY = hn::Set(di, static_cast<std::int32_t>(static_cast<std::uint32_t>(dy) * std::uint32_t(n)));
+    const auto vstride = hn::Set(di, stride);
+    int i = 0;
+    for (; i + n <= count; i += n) {
+        const auto index = hn::Add(hn::Mul(hn::ShiftRight<16>(vy), vstride), hn::ShiftRight<16>(vx));
+        hn::StoreU(hn::GatherIndex(du, texels, index), du, out + i);
+        vx = hn::Add(vx, stepX);
+        vy = hn::Add(vy, stepY);
+    }
+    return i;
+#endif
+}
+
 std::int64_t Target() { return HWY_TARGET; }
 
 }  // namespace HWY_NAMESPACE
@@ -107,6 +135,7 @@ namespace eng::span_blend {
 
 HWY_EXPORT(Blend);
 HWY_EXPORT(Target);
+HWY_EXPORT(Gather);
 
 namespace {
 std::atomic<bool> g_scalar{false};
@@ -116,6 +145,12 @@ int wide(Op op, bool modulate, bool constant, std::uint32_t* dst, const std::uin
          const unsigned factors[4]) {
     if (g_scalar.load(std::memory_order_relaxed)) return 0;
     return HWY_DYNAMIC_DISPATCH(Blend)(int(op), (modulate ? 1 : 0) | (constant ? 2 : 0), dst, src, count, factors);
+}
+
+int gather(std::uint32_t* out, const std::uint32_t* texels, int stride, std::int32_t x, std::int32_t y,
+           std::int32_t dx, std::int32_t dy, int count) {
+    if (g_scalar.load(std::memory_order_relaxed)) return 0;
+    return HWY_DYNAMIC_DISPATCH(Gather)(out, texels, stride, x, y, dx, dy, count);
 }
 
 void force(std::int64_t target) {

@@ -17,6 +17,12 @@ enum class Op : std::uint8_t { copy, over, add };
 int wide(Op op, bool modulate, bool constant, std::uint32_t* dst, const std::uint32_t* src, int count,
          const unsigned factors[4]);
 
+// Gathers the texels texels[(y >> 16) * stride + (x >> 16)] for x, y stepping by dx, dy from
+// the given start, a whole vector at a time; every coordinate on the walk must lie inside the
+// picture. Returns how many leading texels it fetched (0 when the scalar reference is forced).
+int gather(std::uint32_t* out, const std::uint32_t* texels, int stride, std::int32_t x, std::int32_t y,
+           std::int32_t dx, std::int32_t dy, int count);
+
 // Which blend runs, for tests and benchmarks: kScalar forces the reference, a Highway target bit
 // forces that target, kBest (the default) takes the best the CPU runs.
 constexpr std::int64_t kScalar = 0;
