@@ -25,8 +25,6 @@ namespace {
 
 using namespace drawer;
 
-eng::Vec2 at(DesignXY p) { return DesignPoint(p); }
-
 // Turn once round while travelling to `to` and growing (or shrinking) to `scale`.
 eng::Action* spin(eng::Node* button, float seconds, eng::Vec2 to, float scale) {
     return button->runAction(eng::Spawn::create(eng::RotateBy::create(seconds, 360), eng::MoveTo::create(seconds, to),
@@ -48,13 +46,13 @@ bool SettingPannel::init() {
     gearItem->setScale(rest);
     gearItem->setTag(kGearTag);
     gearMenu = eng::Menu::create(gearItem);
-    gearMenu->setPosition(at(kGearPlace));
+    gearMenu->setPosition(DesignPoint(kGearPlace));
     addChild(gearMenu, kGearZ);
 
     // All three wait under the gear, too small to be seen, until the drawer opens.
     auto makeButton = [this](const char* picture) {
         eng::Sprite* button = eng::Sprite::create(picture);
-        button->setPosition(at(kGearPlace));
+        button->setPosition(DesignPoint(kGearPlace));
         button->setScale(0);
         addChild(button, kButtonZ);
         return button;
@@ -87,16 +85,16 @@ bool SettingPannel::init() {
 void SettingPannel::spinOpen() {
     DrawerPressBounce(gearItem);
     const float rest = Times(kRestScale, DesignScale());
-    spin(menuButton, kMenuPlace.spinSeconds, at(kMenuPlace.open), rest);
-    spin(soundButton, kSoundPlace.spinSeconds, at(kSoundPlace.open), rest);
-    spin(shareButton, kSharePlace.spinSeconds, at(kSharePlace.open), rest);
+    spin(menuButton, kMenuPlace.spinSeconds, DesignPoint(kMenuPlace.open), rest);
+    spin(soundButton, kSoundPlace.spinSeconds, DesignPoint(kSoundPlace.open), rest);
+    spin(shareButton, kSharePlace.spinSeconds, DesignPoint(kSharePlace.open), rest);
 }
 
 void SettingPannel::spinClosed() {
     DrawerPressBounce(gearItem);
-    spin(menuButton, kMenuPlace.spinSeconds, at(kGearPlace), 0);
-    spin(soundButton, kSoundPlace.spinSeconds, at(kGearPlace), 0);
-    spin(shareButton, kSharePlace.spinSeconds, at(kGearPlace), 0);
+    spin(menuButton, kMenuPlace.spinSeconds, DesignPoint(kGearPlace), 0);
+    spin(soundButton, kSoundPlace.spinSeconds, DesignPoint(kGearPlace), 0);
+    spin(shareButton, kSharePlace.spinSeconds, DesignPoint(kGearPlace), 0);
 }
 
 void SettingPannel::OpenSettingPannel() {
