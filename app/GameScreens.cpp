@@ -6,9 +6,9 @@
 #include "makeup/MakeupScenes.hpp"
 #include "salon/HairSalon.hpp"
 #include "screens/Choose_Character.hpp"
-#include "second_salon/phase1_indianHairSaloon.hpp"
 #include "screens/HelloWorld.hpp"
 #include "screens/Level_Screen.hpp"
+#include "second_salon/phase1_indianHairSaloon.hpp"
 
 namespace lumesca {
 namespace {

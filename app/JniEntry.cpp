@@ -50,22 +50,22 @@ JNIEXPORT void JNICALL LUMESCA_JNI_RENDERER(nativeInit)(JNIEnv*, jobject, jint w
 JNIEXPORT void JNICALL LUMESCA_JNI_RENDERER(nativeRender)(JNIEnv*, jobject) { lumesca::entry::renderFrame(); }
 
 JNIEXPORT void JNICALL LUMESCA_JNI_RENDERER(nativeTouchesBegin)(JNIEnv* env, jobject, jintArray ids, jfloatArray xs,
-                                                                 jfloatArray ys) {
+                                                                jfloatArray ys) {
     forwardTouches(env, eng::TouchPhase::Began, ids, xs, ys);
 }
 
 JNIEXPORT void JNICALL LUMESCA_JNI_RENDERER(nativeTouchesMove)(JNIEnv* env, jobject, jintArray ids, jfloatArray xs,
-                                                                jfloatArray ys) {
+                                                               jfloatArray ys) {
     forwardTouches(env, eng::TouchPhase::Moved, ids, xs, ys);
 }
 
 JNIEXPORT void JNICALL LUMESCA_JNI_RENDERER(nativeTouchesEnd)(JNIEnv* env, jobject, jintArray ids, jfloatArray xs,
-                                                               jfloatArray ys) {
+                                                              jfloatArray ys) {
     forwardTouches(env, eng::TouchPhase::Ended, ids, xs, ys);
 }
 
-JNIEXPORT void JNICALL LUMESCA_JNI_RENDERER(nativeTouchesCancel)(JNIEnv* env, jobject, jintArray ids,
-                                                                  jfloatArray xs, jfloatArray ys) {
+JNIEXPORT void JNICALL LUMESCA_JNI_RENDERER(nativeTouchesCancel)(JNIEnv* env, jobject, jintArray ids, jfloatArray xs,
+                                                                 jfloatArray ys) {
     forwardTouches(env, eng::TouchPhase::Cancelled, ids, xs, ys);
 }
 
@@ -87,8 +87,6 @@ JNIEXPORT void JNICALL LUMESCA_JNI_BRIDGE(AdColonyVideoShown)(JNIEnv*, jobject) 
 
 JNIEXPORT void JNICALL LUMESCA_JNI_BRIDGE(ScaleMyView)(JNIEnv*, jobject) { lumesca::entry::scaleMyView(); }
 
-JNIEXPORT void JNICALL LUMESCA_JNI_BRIDGE(saveShareCallback)(JNIEnv*, jobject) {
-    lumesca::entry::saveShareCallback();
-}
+JNIEXPORT void JNICALL LUMESCA_JNI_BRIDGE(saveShareCallback)(JNIEnv*, jobject) { lumesca::entry::saveShareCallback(); }
 
 }  // extern "C"

@@ -7,8 +7,18 @@ namespace lumesca {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, int>, 12> kLanguages{{
-    {"zh", 0}, {"fr", 1}, {"de", 2}, {"es", 3}, {"ru", 4}, {"ko", 5},
-    {"ja", 6}, {"nl", 7}, {"ar", 8}, {"it", 11}, {"hu", 11}, {"pt", 11},
+    {"zh", 0},
+    {"fr", 1},
+    {"de", 2},
+    {"es", 3},
+    {"ru", 4},
+    {"ko", 5},
+    {"ja", 6},
+    {"nl", 7},
+    {"ar", 8},
+    {"it", 11},
+    {"hu", 11},
+    {"pt", 11},
 }};
 constexpr int kEnglish = 10;
 

@@ -73,7 +73,8 @@ void BM_ParticleStep10x200(benchmark::State& state) {
 BENCHMARK(BM_ParticleStep10x200);
 
 void BM_ParticleDraw10x200(benchmark::State& state) {
-    eng::RefPtr<eng::Texture> texture = eng::Texture::create("spark", eng::Image(16, 16, eng::Pixel{255, 255, 255, 200}));
+    eng::RefPtr<eng::Texture> texture =
+        eng::Texture::create("spark", eng::Image(16, 16, eng::Pixel{255, 255, 255, 200}));
     Systems world(texture.get());
     eng::Canvas canvas(768, 1024);
     eng::Renderer renderer(canvas);

@@ -63,8 +63,8 @@ struct Frame {
             Paint paint;
             paint.opacity = std::uint8_t(155 + i % 100);
             paint.tint = {255, std::uint8_t(200 + i % 55), 255};
-            const Affine at = Affine::translation(p.x, p.y) * Affine::rotation(rotation * float(i)) *
-                              Affine::translation(-64, -64);
+            const Affine at =
+                Affine::translation(p.x, p.y) * Affine::rotation(rotation * float(i)) * Affine::translation(-64, -64);
             canvas.drawTexture(*sprite, at, paint);
         }
     }

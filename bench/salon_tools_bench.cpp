@@ -32,8 +32,8 @@ void LaunchOnce() {
         eng::setWritableDirectory(dir);
         eng::setAssetDirectory(dir);
         eng::setLogToStderr(false);
-        for (const char* name : {"Straight_Hair_1.png", "Straight_Hair_2.png", "Curl_Hair_1.png", "Soft_Curl_Hair_1.png",
-                                 "HairParticleImage.png"})
+        for (const char* name : {"Straight_Hair_1.png", "Straight_Hair_2.png", "Curl_Hair_1.png",
+                                 "Soft_Curl_Hair_1.png", "HairParticleImage.png"})
             static_cast<void>(eng::Image(20, 160, {90, 60, 30, 255}).savePng((dir / name).string()));
         entry::nativeInit(768, 1024);
         eng::Director::instance().startAnimation();
@@ -53,9 +53,9 @@ HairSalon* RunEgyptSalon() {
 
 using ToolMethod = void (HairSalon::*)(eng::Vec2);
 constexpr ToolMethod kTools[] = {
-    &HairSalon::Shampoo_Method, &HairSalon::Towel_Method,  &HairSalon::Shower_Method, &HairSalon::HairOilMethod,
-    &HairSalon::CombMethod,     &HairSalon::DryerMethod,   &HairSalon::SccisorMethod, &HairSalon::TrimmerMethod,
-    &HairSalon::StraightMethod, &HairSalon::SoftCurlMethod, &HairSalon::CurlMethod,   &HairSalon::RazorMethod,
+    &HairSalon::Shampoo_Method, &HairSalon::Towel_Method,   &HairSalon::Shower_Method, &HairSalon::HairOilMethod,
+    &HairSalon::CombMethod,     &HairSalon::DryerMethod,    &HairSalon::SccisorMethod, &HairSalon::TrimmerMethod,
+    &HairSalon::StraightMethod, &HairSalon::SoftCurlMethod, &HairSalon::CurlMethod,    &HairSalon::RazorMethod,
     &HairSalon::ColorMethod,
 };
 constexpr const char* kToolNames[] = {"shampoo", "towel",        "shower",    "oil",  "comb",  "dryer", "scissor",

@@ -34,9 +34,11 @@ void LaunchOnce() {
         eng::setAssetDirectory(dir);
         eng::setLogToStderr(false);
         const std::pair<const char*, std::pair<int, int>> pictures[] = {
-            {"INDpanel.png", {768, 560}},     {"hide_dot.png", {4, 4}},          {"hide_dot_large.png", {60, 60}},
-            {"3.DUBAI.png", {420, 320}},      {"DUBAI_char1_face.png", {360, 440}}, {"Def_hair_stright_Gray_1.png", {6, 300}},
-            {"INDface_shower.png", {200, 500}}, {"INDshampoo_bubble.png", {30, 30}}, {"INDwater_drop_1.png", {20, 20}},
+            {"INDpanel.png", {768, 560}},         {"hide_dot.png", {4, 4}},
+            {"hide_dot_large.png", {60, 60}},     {"3.DUBAI.png", {420, 320}},
+            {"DUBAI_char1_face.png", {360, 440}}, {"Def_hair_stright_Gray_1.png", {6, 300}},
+            {"INDface_shower.png", {200, 500}},   {"INDshampoo_bubble.png", {30, 30}},
+            {"INDwater_drop_1.png", {20, 20}},
         };
         for (const auto& [name, size] : pictures)
             static_cast<void>(eng::Image(size.first, size.second, {90, 60, 30, 255}).savePng((dir / name).string()));

@@ -46,15 +46,15 @@ extern int nosering_var;
 extern int music;
 
 // ---- screen size and layout
-extern bool isIphone5;         // tall surface (320x568, 640x1136, 750x1334, 1242x2208)
-extern bool isIphone;          // short surface (320x480, 640x960)
-extern bool isIphone6;         // never set: stays false
+extern bool isIphone5;           // tall surface (320x568, 640x1136, 750x1334, 1242x2208)
+extern bool isIphone;            // short surface (320x480, 640x960)
+extern bool isIphone6;           // never set: stays false
 extern eng::Size My_ScreenSize;  // the design resolution, 768 x 1024 from start-up on
-extern int I5_Height;          // never set: stays 0
-extern int I5_Height_Panel;    // never set: stays 0
-extern int I5_move_pos;        // never set: stays 0
-extern float iplus;            // never set: stays 0 (subtracted from a height in design units)
-extern float iphonescaling;    // never set: stays 0
+extern int I5_Height;            // never set: stays 0
+extern int I5_Height_Panel;      // never set: stays 0
+extern int I5_move_pos;          // never set: stays 0
+extern float iplus;              // never set: stays 0 (subtracted from a height in design units)
+extern float iphonescaling;      // never set: stays 0
 
 // ---- start-up
 extern int LanguageID;  // the language number chosen at start-up; nothing reads it later
@@ -82,15 +82,15 @@ extern float AccelerometerY;
 extern float AccelerometerZ;
 
 // ---- the play scenes' parts (not owned; null until the scene that sets them is built)
-extern SettingPannel* L1SettingPanel;   // India makeup
-extern SettingPannel* L2SettingPanel;   // Dubai makeup
-extern SettingPannel* L3SettingPanel;   // Egypt makeup
-extern SettingPannel* L4SettingPanel;   // Japan makeup
-extern SettingPannel* L5SettingPanel;   // US makeup
-extern SettingPannel* L11SettingPanel;  // Western makeup
-extern SettingPannel* hairSpaSetting;   // hair salon
+extern SettingPannel* L1SettingPanel;       // India makeup
+extern SettingPannel* L2SettingPanel;       // Dubai makeup
+extern SettingPannel* L3SettingPanel;       // Egypt makeup
+extern SettingPannel* L4SettingPanel;       // Japan makeup
+extern SettingPannel* L5SettingPanel;       // US makeup
+extern SettingPannel* L11SettingPanel;      // Western makeup
+extern SettingPannel* hairSpaSetting;       // hair salon
 extern SettingPannel* phase1_SetingPannel;  // second hair salon
-extern ParticleCommon* INDIAPatricle;   // second hair salon's particle helper
+extern ParticleCommon* INDIAPatricle;       // second hair salon's particle helper
 
 // Puts every global above back to its value at load, as a new process would have it (tests,
 // the host stand-in's restart).

@@ -26,9 +26,9 @@
 
 // Declares the class's name for the engine. Place it first in the class body; it leaves the
 // access at public.
-#define LUMESCA_GAME_CLASS(Name)                                    \
-public:                                                             \
-    static constexpr const char* kClassName = #Name;                \
+#define LUMESCA_GAME_CLASS(Name)                     \
+public:                                              \
+    static constexpr const char* kClassName = #Name; \
     const char* className() const override { return kClassName; }
 
 namespace lumesca {
@@ -40,8 +40,11 @@ struct LayerCreate {
         static_assert(std::is_same_v<decltype(&T::className), const char* (T::*)() const>,
                       "a game class declares LUMESCA_GAME_CLASS(Name) in its own body");
         // Without it make() would construct the layer and skip the construction step.
-        static_assert(requires(T& t) { { t.init() } -> std::same_as<bool>; },
-                      "a game layer has a public construction step, bool init()");
+        static_assert(
+            requires(T & t) {
+                { t.init() } -> std::same_as<bool>;
+            },
+            "a game layer has a public construction step, bool init()");
         // make() value-initialises: members zeroed, never a memset.
         return eng::make<T>();
     }

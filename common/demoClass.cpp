@@ -15,9 +15,7 @@ void demoClass::openURL(std::string_view url) { callHost(host::openURL, {url}); 
 
 void demoClass::ShowAdColonyAd() { callHost(host::showAdColonyVideoAd); }
 
-bool demoClass::isAdcolonyAdAvailable() {
-    return eng::SettingsStore::instance().getBool(keys::isAdColonyAdAvailable);
-}
+bool demoClass::isAdcolonyAdAvailable() { return eng::SettingsStore::instance().getBool(keys::isAdColonyAdAvailable); }
 
 void demoClass::My_LanguageCodeIs(int /*languageId*/) {}
 void demoClass::QIVPromotion_ShowMoreButton() {}

@@ -31,25 +31,25 @@ JsonObject event(std::uint64_t frame, std::string_view name) {
 std::string audioEvent(std::uint64_t frame, const eng::AudioCall& call) {
     using Kind = eng::AudioCall::Kind;
     switch (call.kind) {
-    case Kind::PlayEffect:
-        return event(frame, "effect")
-            .str("file", call.file)
-            .flag("loop", call.loop)
-            .num("id", call.id)
-            .num("volume", call.effectsVolume)
-            .text();
-    case Kind::StopEffect: return event(frame, "effect.stop").num("id", call.id).text();
-    case Kind::StopAllEffects: return event(frame, "effect.stopAll").text();
-    case Kind::PauseAllEffects: return event(frame, "effect.pauseAll").text();
-    case Kind::ResumeAllEffects: return event(frame, "effect.resumeAll").text();
-    case Kind::PauseEffect: return event(frame, "effect.pause").num("id", call.id).text();
-    case Kind::ResumeEffect: return event(frame, "effect.resume").num("id", call.id).text();
-    case Kind::SetEffectsVolume: return event(frame, "effect.volume").num("value", call.effectsVolume).text();
-    case Kind::PlayMusic: return event(frame, "music").str("file", call.file).flag("loop", call.loop).text();
-    case Kind::StopMusic: return event(frame, "music.stop").text();
-    case Kind::PauseMusic: return event(frame, "music.pause").text();
-    case Kind::ResumeMusic: return event(frame, "music.resume").text();
-    case Kind::SetMusicVolume: return event(frame, "music.volume").num("value", call.musicVolume).text();
+        case Kind::PlayEffect:
+            return event(frame, "effect")
+                .str("file", call.file)
+                .flag("loop", call.loop)
+                .num("id", call.id)
+                .num("volume", call.effectsVolume)
+                .text();
+        case Kind::StopEffect: return event(frame, "effect.stop").num("id", call.id).text();
+        case Kind::StopAllEffects: return event(frame, "effect.stopAll").text();
+        case Kind::PauseAllEffects: return event(frame, "effect.pauseAll").text();
+        case Kind::ResumeAllEffects: return event(frame, "effect.resumeAll").text();
+        case Kind::PauseEffect: return event(frame, "effect.pause").num("id", call.id).text();
+        case Kind::ResumeEffect: return event(frame, "effect.resume").num("id", call.id).text();
+        case Kind::SetEffectsVolume: return event(frame, "effect.volume").num("value", call.effectsVolume).text();
+        case Kind::PlayMusic: return event(frame, "music").str("file", call.file).flag("loop", call.loop).text();
+        case Kind::StopMusic: return event(frame, "music.stop").text();
+        case Kind::PauseMusic: return event(frame, "music.pause").text();
+        case Kind::ResumeMusic: return event(frame, "music.resume").text();
+        case Kind::SetMusicVolume: return event(frame, "music.volume").num("value", call.musicVolume).text();
     }
     return event(frame, "audio").str("call", eng::toString(call.kind)).text();
 }
@@ -67,9 +67,7 @@ void EventRecorder::install() {
 
     // Log lines may come from any thread and while an engine recorder holds its own lock
     // (a message box logs as it is shown), so the sink only appends.
-    eng::setLogSink([this](const std::string& line) {
-        push(event(m_frame, "log").str("text", line).text());
-    });
+    eng::setLogSink([this](const std::string& line) { push(event(m_frame, "log").str("text", line).text()); });
     eng::Director::instance().setSceneObserver([this](eng::Scene* scene, const eng::Transition* transition) {
         JsonObject out = event(m_frame, "scene");
         out.str("class", sceneClass(scene));
@@ -79,23 +77,21 @@ void EventRecorder::install() {
             out.null("transition").num("duration", 0);
         pushInOrder(out.text());
     });
-    eng::NotificationCenter::instance().setPostHook([this](const std::string& name, eng::Ref*) {
-        pushInOrder(event(m_frame, "notify").str("name", name).text());
-    });
+    eng::NotificationCenter::instance().setPostHook(
+        [this](const std::string& name, eng::Ref*) { pushInOrder(event(m_frame, "notify").str("name", name).text()); });
     // `flush` says the settings were written; a write that failed shows as the store's own
     // log line instead.
     eng::SettingsStore::instance().setFlushObserver([this](bool written) {
         if (written) pushInOrder(event(m_frame, "flush").text());
     });
-    eng::RenderTarget::setSaveObserver(
-        [this](const std::filesystem::path& path, int width, int height, bool ok) {
-            pushInOrder(event(m_frame, "saved")
-                            .str("file", path.filename().string())
-                            .num("width", width)
-                            .num("height", height)
-                            .flag("ok", ok)
-                            .text());
-        });
+    eng::RenderTarget::setSaveObserver([this](const std::filesystem::path& path, int width, int height, bool ok) {
+        pushInOrder(event(m_frame, "saved")
+                        .str("file", path.filename().string())
+                        .num("width", width)
+                        .num("height", height)
+                        .flag("ok", ok)
+                        .text());
+    });
 }
 
 void EventRecorder::uninstall() {

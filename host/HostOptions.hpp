@@ -18,19 +18,19 @@
 namespace lumesca::standin {
 
 struct SurfaceSize {
-    int width = 768;   // pixels, > 0
-    int height = 1024; // pixels, > 0
+    int width = 768;    // pixels, > 0
+    int height = 1024;  // pixels, > 0
 };
 
 struct HostOptions {
-    std::filesystem::path assets;         // empty: the engine's default asset folder
-    std::filesystem::path data;           // empty: the per-user data folder
-    SurfaceSize surface;                  // the drawing surface the host creates
-    std::string language;                 // empty: from the environment
-    std::optional<std::time_t> clock;     // local start time; none: the real clock
-    std::optional<std::uint64_t> seed;    // none: the engine's fixed seed
-    std::vector<std::string> missing;     // Java classes or Class.method the host lacks
-    std::string script = "-";             // a file, or "-" for standard input
+    std::filesystem::path assets;       // empty: the engine's default asset folder
+    std::filesystem::path data;         // empty: the per-user data folder
+    SurfaceSize surface;                // the drawing surface the host creates
+    std::string language;               // empty: from the environment
+    std::optional<std::time_t> clock;   // local start time; none: the real clock
+    std::optional<std::uint64_t> seed;  // none: the engine's fixed seed
+    std::vector<std::string> missing;   // Java classes or Class.method the host lacks
+    std::string script = "-";           // a file, or "-" for standard input
     bool help = false;
 };
 

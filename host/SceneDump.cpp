@@ -13,7 +13,6 @@
 #include "ui/MenuItem.hpp"
 #include "ui/MenuItemImage.hpp"
 
-
 namespace lumesca::standin {
 
 namespace {

@@ -20,12 +20,12 @@
 #include "common/GlobalRegistry.hpp"
 #include "common/ScreenRegistry.hpp"
 #include "director/Director.hpp"
+#include "director/Screen.hpp"
 #include "director/View.hpp"
 #include "platform/Device.hpp"
 #include "platform/FileSystem.hpp"
 #include "platform/RecordingJavaHost.hpp"
 #include "platform/Runtime.hpp"
-#include "director/Screen.hpp"
 #include "scene/Scene.hpp"
 #include "storage/SettingsStore.hpp"
 
@@ -58,8 +58,8 @@ bool boolean(const std::string& text, const std::string& what) {
     throw ScriptError("bad value \"" + text + "\" for the bool " + what + " (true, false, 1 or 0)");
 }
 
-void expectArgs(const std::string& command, const std::vector<std::string>& args, std::size_t least,
-                std::size_t most, const char* usage) {
+void expectArgs(const std::string& command, const std::vector<std::string>& args, std::size_t least, std::size_t most,
+                const char* usage) {
     const std::string form = command + (*usage ? std::string(" ") + usage : std::string(" takes none"));
     if (args.size() < least) throw ScriptError("missing argument: " + form);
     if (args.size() > most) throw ScriptError("too many arguments: " + form);
@@ -101,18 +101,18 @@ std::string settingValue(const eng::SettingsStore::Value& value) {
 
 std::string globalValue(const GlobalRef& g) {
     switch (g.type) {
-    case GlobalRef::Type::Int: return jsonNumber(static_cast<std::int64_t>(*static_cast<const int*>(g.ptr)));
-    case GlobalRef::Type::Bool: return *static_cast<const bool*>(g.ptr) ? "true" : "false";
-    case GlobalRef::Type::Float: return jsonNumber(*static_cast<const float*>(g.ptr));
+        case GlobalRef::Type::Int: return jsonNumber(static_cast<std::int64_t>(*static_cast<const int*>(g.ptr)));
+        case GlobalRef::Type::Bool: return *static_cast<const bool*>(g.ptr) ? "true" : "false";
+        case GlobalRef::Type::Float: return jsonNumber(*static_cast<const float*>(g.ptr));
     }
     return "null";
 }
 
 void setGlobal(const GlobalRef& g, const std::string& text) {
     switch (g.type) {
-    case GlobalRef::Type::Int: *static_cast<int*>(g.ptr) = number<int>(text, g.name); return;
-    case GlobalRef::Type::Float: *static_cast<float*>(g.ptr) = number<float>(text, g.name); return;
-    case GlobalRef::Type::Bool: *static_cast<bool*>(g.ptr) = boolean(text, g.name); return;
+        case GlobalRef::Type::Int: *static_cast<int*>(g.ptr) = number<int>(text, g.name); return;
+        case GlobalRef::Type::Float: *static_cast<float*>(g.ptr) = number<float>(text, g.name); return;
+        case GlobalRef::Type::Bool: *static_cast<bool*>(g.ptr) = boolean(text, g.name); return;
     }
 }
 

@@ -94,7 +94,7 @@ struct SpriteSpec {
     float x, y;           // position in the container
     int z;                // 0 where it is added without one
     ScaleSpec scale;
-    bool visible;         // as made, before a saved choice is put back
+    bool visible;            // as made, before a saved choice is put back
     int restores = kNoItem;  // the MakeupItem whose saved choice is put back right after it
 };
 
@@ -114,8 +114,8 @@ struct ItemSpec {
     const char* defaultPicture;  // her own look: the picture a choice of 0 shows or puts back
     AtZero atZero;
     // Taking the item off (a second tap on the worn thumbnail).
-    bool removeHides;            // the sprite is hidden, else only retextured
-    const char* removePicture;   // given to the sprite on removal; null gives none
+    bool removeHides;           // the sprite is hidden, else only retextured
+    const char* removePicture;  // given to the sprite on removal; null gives none
     // The tapped thumbnail's pulse: peak then rest, factors of DesignScale; the tall-screen
     // pair where it differs (0 when not).
     float pulsePeak, pulseRest;
@@ -123,7 +123,7 @@ struct ItemSpec {
     // Star bursts when it goes on.
     int particleCount;
     std::array<float, 4> particles;  // x0, y0, x1, y1
-    bool starsAtSprite = false;  // one burst at the sprite's own position value instead
+    bool starsAtSprite = false;      // one burst at the sprite's own position value instead
 };
 
 // ---- thumbnail lists
@@ -139,16 +139,16 @@ struct ListSpec {
     MakeupItem item;
     const char* thumbFormat;  // the thumbnail picture for file number ("%d")
     int firstFile;
-    int count;                // thumbnails; never more than kMaxThumbs
+    int count;  // thumbnails; never more than kMaxThumbs
     int firstTag;
     ScaleSpec scale;          // of the thumbnails
     float tallFactor;         // Uniform factor on a tall screen, 0 = as on any other
     float firstRow, rowStep;  // content y of thumbnail k as built
     bool flyInAtBuild;        // hair: the thumbnails fly in while the scene starts
     float contentW, contentH;
-    int flyCount;             // how many the opening's fly-in moves
+    int flyCount;  // how many the opening's fly-in moves
     FlyRows fly;
-    bool iconHop;             // the strip icon hops when the list opens
+    bool iconHop;  // the strip icon hops when the list opens
 };
 
 // What every girl's list of an item shares: tags, frame and the handler's name.
@@ -188,7 +188,7 @@ struct IconSpec {
     int page;  // 1..4
     MakeupItem item;
     const char* picture;
-    float x, y;  // page-local
+    float x, y;    // page-local
     bool centred;  // x is half the page's width instead
     BurstAt burst;
 };
@@ -217,8 +217,8 @@ const CategoryPrompt* PromptFor(MakeupItem item);
 
 // Praise after an item goes on, drawn at random, repeats allowed.
 inline constexpr const char* kPraisePool[10] = {
-    "fantastic .mp3",   "gorgeous.mp3", "hmm i loved it .mp3", "i loved it .mp3",      "lovely .mp3",
-    "marvelous .mp3",   "superb .mp3",  "that's awesome.mp3",  "that's beautiful.mp3", "this looks unique .mp3",
+    "fantastic .mp3", "gorgeous.mp3", "hmm i loved it .mp3", "i loved it .mp3",      "lovely .mp3",
+    "marvelous .mp3", "superb .mp3",  "that's awesome.mp3",  "that's beautiful.mp3", "this looks unique .mp3",
 };
 inline constexpr const char* kSparkleClips[5] = {"sparkle 1.mp3", "sparkle 2.mp3", "sparkle 3.mp3", "sparkle 4.mp3",
                                                  "sparkle 5.mp3"};

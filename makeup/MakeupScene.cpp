@@ -8,15 +8,15 @@
 #include "base/Log.hpp"
 #include "common/AssetNames.hpp"
 #include "common/DesignSpace.hpp"
-#include "common/demoClass.hpp"
 #include "common/Globals.hpp"
 #include "common/MakeupDrawers.hpp"
 #include "common/PressPulse.hpp"
 #include "common/TouchPoint.hpp"
+#include "common/demoClass.hpp"
 #include "director/Director.hpp"
 #include "particle/ParticleSystem.hpp"
-#include "platform/Runtime.hpp"
 #include "platform/Format.hpp"
+#include "platform/Runtime.hpp"
 #include "render/RenderTarget.hpp"
 #include "render/Sprite.hpp"
 #include "render/TextureCache.hpp"
@@ -51,8 +51,8 @@ constexpr int kStarsZ = 20;
 // A thumbnail counts only inside the band its list shows (the list runs from 300 to 900).
 constexpr float kThumbBandLow = 295;
 constexpr float kThumbBandHigh = 895;
-constexpr float kTapSlop = 200;       // a strip touch that strays further is no tap
-constexpr float kPageFlip = 150;      // a drag this long turns the page
+constexpr float kTapSlop = 200;   // a strip touch that strays further is no tap
+constexpr float kPageFlip = 150;  // a drag this long turns the page
 constexpr int kLastPage = 4;
 constexpr float kSnapSeconds = 0.2f;
 
@@ -172,7 +172,8 @@ void MakeupScene::buildCharacter() {
         sprite->setVisible(entry.visible);
         CharacterContainer->addChild(sprite, entry.z);
         if (eng::Sprite** slot = featureSlot(entry.feature)) *slot = sprite;
-        if (entry.feature == Feature::RightEye) eyeBase = {leftEye ? leftEye->position() : eng::Vec2{}, sprite->position()};
+        if (entry.feature == Feature::RightEye)
+            eyeBase = {leftEye ? leftEye->position() : eng::Vec2{}, sprite->position()};
         if (entry.restores != kNoItem) restoreChoice(static_cast<MakeupItem>(entry.restores));
     }
 }
@@ -490,8 +491,8 @@ void MakeupScene::touchesMoved(const eng::TouchSet& touches) {
     if (next ? draggedPrev : draggedNext) return;
     dragDistance = static_cast<int>(s - x);
     const float offset = x - s;
-    const float at = stripPage == 1 ? offset
-                                    : (offset - static_cast<float>(pageWidth * (stripPage - 1))) * DesignScaleX();
+    const float at =
+        stripPage == 1 ? offset : (offset - static_cast<float>(pageWidth * (stripPage - 1))) * DesignScaleX();
     stripLayer->setPosition(at, 0);
     if (next) {
         flipNext = true;
@@ -720,8 +721,8 @@ void MakeupScene::setVoiceOver(float /*dt*/) {
 void MakeupScene::bottomScrollOn(float /*dt*/) { categoryBarBusy = false; }
 
 void MakeupScene::sparcleSound() {
-    const char* clip = m_girl->sparkle == SparkleRule::Random ? kSparkleClips[eng::random32() % 5]
-                                                               : SparkleFor(sparkleCategory);
+    const char* clip =
+        m_girl->sparkle == SparkleRule::Random ? kSparkleClips[eng::random32() % 5] : SparkleFor(sparkleCategory);
     if (clip) eng::Audio::instance().playEffect(clip);
 }
 

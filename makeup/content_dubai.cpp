@@ -1,5 +1,7 @@
 // The Dubai girl's makeup studio (`Dubai_Girl_Makeup`): no eyeliner, a necklace instead, and
 // her blush on the third page of the strip.
+// The tables here are laid out by hand, one entry to a row.
+// clang-format off
 #include "makeup/MakeupContent.hpp"
 
 namespace lumesca {
@@ -103,3 +105,4 @@ constexpr GirlContent kDubaiMakeup{
 };
 
 }  // namespace lumesca
+// clang-format on

@@ -1,6 +1,8 @@
 // The Egypt girl's makeup studio (`Egypt_Girl_Makeup`). Her hair, eye colour, eyelash and
 // lipstick lists number their tags from base + 1 while their files start at 2: the choice she
 // keeps is one less than the picture she wears.
+// The tables here are laid out by hand, one entry to a row.
+// clang-format off
 #include "makeup/MakeupContent.hpp"
 
 namespace lumesca {
@@ -102,3 +104,4 @@ constexpr GirlContent kEgyptMakeup{
 };
 
 }  // namespace lumesca
+// clang-format on

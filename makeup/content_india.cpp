@@ -1,4 +1,6 @@
 // The India girl's makeup studio (`indian_girl_makeup`).
+// The tables here are laid out by hand, one entry to a row.
+// clang-format off
 #include "makeup/MakeupContent.hpp"
 
 namespace lumesca {
@@ -110,3 +112,4 @@ constexpr GirlContent kIndiaMakeup{
 };
 
 }  // namespace lumesca
+// clang-format on

@@ -1,5 +1,7 @@
 // The Japan girl's makeup studio (`Japanease_Girl_Makeup`): her lists sit at the panel's
 // height without the tall-screen lift, and her hair is put on show whatever she wore.
+// The tables here are laid out by hand, one entry to a row.
+// clang-format off
 #include "makeup/MakeupContent.hpp"
 
 namespace lumesca {
@@ -104,3 +106,4 @@ constexpr GirlContent kJapanMakeup{
 };
 
 }  // namespace lumesca
+// clang-format on

@@ -1,5 +1,7 @@
 // The US girl's makeup studio (`Phase6_US`): every sprite stretched with the screen, eyes that
 // follow more keenly, and her own timing of voices and strip (see the switches at the end).
+// The tables here are laid out by hand, one entry to a row.
+// clang-format off
 #include "makeup/MakeupContent.hpp"
 
 namespace lumesca {
@@ -110,3 +112,4 @@ constexpr GirlContent kUSMakeup{
 };
 
 }  // namespace lumesca
+// clang-format on

@@ -1,6 +1,8 @@
 // The Western girl's makeup studio (`Westurn_Girl_Makeup`): two hair sprites (her own hair
 // and the chosen one), eyes put back to their own size whenever the eye colour changes, and a
 // strip without eyeliner or bow, whose third page holds the eyelash alone.
+// The tables here are laid out by hand, one entry to a row.
+// clang-format off
 #include "makeup/MakeupContent.hpp"
 
 namespace lumesca {
@@ -109,3 +111,4 @@ constexpr GirlContent kWesternMakeup{
 };
 
 }  // namespace lumesca
+// clang-format on

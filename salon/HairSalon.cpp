@@ -199,7 +199,8 @@ void HairSalon::buildToolPanel() {
         bottle->setVisible(false);
         addChild(bottle, kToolZ);
     }
-    for (int i = 0; i < kSalonBottleCount; ++i) colourBottles[i]->setColor(kSalonBottleTints[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kSalonBottleCount; ++i)
+        colourBottles[i]->setColor(kSalonBottleTints[static_cast<std::size_t>(i)]);
 
     // The probe the tools hit-test with stays behind everything, the background included.
     toolProbe = DesignSprite("Black_Dot.png", 650, 100);
@@ -385,8 +386,9 @@ void HairSalon::SetPreviousRotation() {
 }
 
 void HairSalon::ToolWobble(eng::Node* icon) {
-    icon->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::RotateTo::create(kWobbleSeconds, -kWobbleDegrees),
-                                                                     eng::RotateTo::create(kWobbleSeconds, kWobbleDegrees))));
+    icon->runAction(
+        eng::RepeatForever::create(eng::Sequence::create(eng::RotateTo::create(kWobbleSeconds, -kWobbleDegrees),
+                                                         eng::RotateTo::create(kWobbleSeconds, kWobbleDegrees))));
 }
 
 // ---- expressions, kept for a face that has eyebrows ----------------------------------------

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "base/Math.hpp"
-#include "input/Touch.hpp"
 #include "common/LayerCreate.hpp"
+#include "input/Touch.hpp"
 #include "salon/SalonTables.hpp"
 #include "scene/Layer.hpp"
 
@@ -134,9 +134,9 @@ class HairSalon final : public eng::Layer {
     bool isToolSelected(SalonTool tool) const { return toolSelected[SalonToolFlag(tool)]; }
 
     // ---- members, in the order the salon's tools and tables know them
-    eng::Vec2 strokeStartPoint;  // where the current touch went down
-    eng::Vec2 lastHandledPoint;  // the last touch point a move handled
-    eng::Vec2 eyeBase;           // the eyeball's resting place
+    eng::Vec2 strokeStartPoint;                   // where the current touch went down
+    eng::Vec2 lastHandledPoint;                   // the last touch point a move handled
+    eng::Vec2 eyeBase;                            // the eyeball's resting place
     std::vector<eng::Vec2> frontStrandPositions;  // window units, one root per front strand
     std::vector<eng::Vec2> backStrandPositions;
     eng::SpriteBatch* bubbleBatch;

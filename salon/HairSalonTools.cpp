@@ -80,9 +80,9 @@ void HairSalon::Shampoo_Method(eng::Vec2 p) {
         bubble->setScale(0);
         const float swell = durationDraw();
         const float shrink = durationDraw();
-        bubble->runAction(eng::RepeatForever::create(
-            eng::Sequence::create(eng::ScaleTo::create(swell, Times(0.9, DesignScale())),
-                                  eng::ScaleTo::create(shrink, Times(0.7, DesignScale())))));
+        bubble->runAction(
+            eng::RepeatForever::create(eng::Sequence::create(eng::ScaleTo::create(swell, Times(0.9, DesignScale())),
+                                                             eng::ScaleTo::create(shrink, Times(0.7, DesignScale())))));
         ++bubbleTag;
         return;
     }

@@ -214,8 +214,7 @@ void HairSalon::flutterStrands() {
         const auto& pictures = kFlutterPictures[static_cast<std::size_t>(style - 1)];
         const double r = arc4random() / kRandomMax;
         const auto delay = static_cast<float>(kFlutterShortest + kFlutterSpread * r);
-        strand->runAction(
-            eng::RepeatForever::create(eng::Animate::create({pictures[0], pictures[1]}, delay)));
+        strand->runAction(eng::RepeatForever::create(eng::Animate::create({pictures[0], pictures[1]}, delay)));
     });
 }
 
@@ -270,7 +269,8 @@ void HairSalon::flipPage(bool forward) {
 
 void HairSalon::enterPage(int page) {
     panelPage = page;
-    for (int i = 0; i < kSalonIconCount; ++i) toolIcons[i]->setVisible(kSalonIcons[static_cast<std::size_t>(i)].page == page);
+    for (int i = 0; i < kSalonIconCount; ++i)
+        toolIcons[i]->setVisible(kSalonIcons[static_cast<std::size_t>(i)].page == page);
     for (int i = 0; i < kSalonBottleCount; ++i) colourBottles[i]->setVisible(onPage(i, page));
     if (page == kLastPage) nextButton->setVisible(false);
     if (page == 1) prevButton->setVisible(false);

@@ -2,6 +2,8 @@
 // orders, the panel's icons and bottles, and the places where the tool props wait. Plain
 // constexpr tables, so a test can read them without building a scene; HairSalon reads them
 // as it builds and as its tools work. Positions are design units unless a row says window.
+// The tables here are laid out by hand, one entry to a row.
+// clang-format off
 #pragma once
 
 #include <array>
@@ -170,3 +172,4 @@ inline constexpr eng::Vec2 kSalonHintFrom{152, 499};
 inline constexpr eng::Vec2 kSalonHintTo{639, 672};
 
 }  // namespace lumesca
+// clang-format on

@@ -79,9 +79,7 @@ bool Choose_Character::init() {
     return true;
 }
 
-void Choose_Character::Idle_Effect() {
-    RunIdleCall(backButton, kBackIdle);
-}
+void Choose_Character::Idle_Effect() { RunIdleCall(backButton, kBackIdle); }
 
 void Choose_Character::MultiLanguage_Action() {}
 

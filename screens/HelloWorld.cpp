@@ -116,10 +116,9 @@ void HelloWorld::Create_Character() {
     titleGirlBlink = DesignSprite(kGirlBlink.name, kGirlBlink.place);
     titleGirlLayer->addChild(titleGirlBlink);
     titleGirlBlink->setVisible(false);
-    titleGirlBlink->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::DelayTime::create(kBlinkEvery),
-                                                                               eng::Show::create(),
-                                                                               eng::DelayTime::create(kBlinkSeconds),
-                                                                               eng::Hide::create())));
+    titleGirlBlink->runAction(
+        eng::RepeatForever::create(eng::Sequence::create(eng::DelayTime::create(kBlinkEvery), eng::Show::create(),
+                                                         eng::DelayTime::create(kBlinkSeconds), eng::Hide::create())));
 
     titleGirlHair = DesignSprite(kGirlHair.name, kGirlHair.place);
     titleGirlLayer->addChild(titleGirlHair);
@@ -149,10 +148,10 @@ void HelloWorld::more_method() { demoClass::openURL(kPublisherApps); }
 
 void HelloWorld::Tap_Tittle() {
     eng::Audio::instance().playEffect(assets::kClick);
-    titlePanel->runAction(eng::Sequence::create(
-        eng::ScaleTo::create(kPanelTapSeconds, Times(kPanelTapScale, DesignScaleX()),
-                             Times(kPanelTapScale, DesignScaleY())),
-        eng::ScaleTo::create(kPanelTapSeconds, DesignScaleX(), DesignScaleY())));
+    titlePanel->runAction(
+        eng::Sequence::create(eng::ScaleTo::create(kPanelTapSeconds, Times(kPanelTapScale, DesignScaleX()),
+                                                   Times(kPanelTapScale, DesignScaleY())),
+                              eng::ScaleTo::create(kPanelTapSeconds, DesignScaleX(), DesignScaleY())));
 }
 
 void HelloWorld::Sound_Action() {

@@ -1,3 +1,5 @@
+// The tables here are laid out by hand, one entry to a row.
+// clang-format off
 #include "second_salon/SecondSalonContent.hpp"
 
 namespace lumesca {
@@ -136,3 +138,4 @@ const std::array<eng::Color3, kPaletteRows> kHairPalette = {{
 }};
 
 }  // namespace lumesca
+// clang-format on

@@ -38,7 +38,7 @@ struct SecondSalonGirl {
     bool eyeWhiteRightMirrored;        // the right eye white is the left picture mirrored (US)
     SecondSalonPicture eyebrowLeft, eyebrowRight;
     const char* iris;
-    float irisScale;  // times DesignScaleX by DesignScaleY
+    float irisScale;                             // times DesignScaleX by DesignScaleY
     SecondSalonPicture eyelidLeft, eyelidRight;  // the left lid is its picture mirrored
     SecondSalonPicture nose, lips;
     // The invisible hit box of her hair, a child of the scene layer.

@@ -68,9 +68,9 @@ inline constexpr eng::Vec2 kPropParkedRaw{151515, 1515151};
 inline constexpr eng::Vec2 kProbeParkedRaw{10000, 10000};
 inline constexpr DesignXY kOilParked{456000, 832000};
 inline constexpr eng::Vec2 kShowerSprayAtRaw{50, 1000};  // in the shower head's own space
-inline constexpr float kDropFall = 40;          // design units a drop trickles down
+inline constexpr float kDropFall = 40;                   // design units a drop trickles down
 inline constexpr float kDropFallSeconds = 1.0f;
-inline constexpr float kDropStagger = 0.1f;     // drop i waits, then climbs back, i times this
+inline constexpr float kDropStagger = 0.1f;  // drop i waits, then climbs back, i times this
 
 // The palette, parked right of the screen while closed.
 inline constexpr DesignXY kPaletteClosedAt{800, 0};
@@ -161,7 +161,7 @@ inline constexpr int kStripResting = 1;
 inline constexpr int kLiftedStrandZ = 400;  // a strand the comb has picked up
 inline constexpr float kShowerHeadBelowFinger = 200;
 inline constexpr int kTowelReadyOpacity = 255;
-inline constexpr int kPage1DropCounter = 19;  // the page-1 reset's own count
+inline constexpr int kPage1DropCounter = 19;         // the page-1 reset's own count
 inline constexpr float kPaletteClosedStrip = -3072;  // the fifth page, times DesignScaleX
 
 // Washing: where the step-complete bursts show, how the shower hangs under the finger.
@@ -190,11 +190,11 @@ struct CompassZone {
 };
 inline constexpr float kOpen = 1e9f;
 inline constexpr CompassZone kDryerCompass[16] = {
-    {288, 480, -kOpen, 512, 0},      {288, 480, 512, kOpen, 180},     {-kOpen, 384, 384, 640, 90},
-    {384, kOpen, 384, 640, 270},     {144, 288, -kOpen, 192, 22.5f},  {-kOpen, 144, 192, 320, 67.5f},
-    {-kOpen, 144, 640, 832, 112.5f}, {144, 288, 832, kOpen, 157.5f},  {480, 624, 832, kOpen, 202.5f},
-    {624, kOpen, 640, 832, 247.5f},  {624, kOpen, 192, 384, 292.5f},  {480, 624, -kOpen, 192, 337.5f},
-    {-kOpen, 288, -kOpen, 384, 45},  {-kOpen, 288, 640, kOpen, 135},  {480, kOpen, 640, kOpen, 225},
+    {288, 480, -kOpen, 512, 0},      {288, 480, 512, kOpen, 180},    {-kOpen, 384, 384, 640, 90},
+    {384, kOpen, 384, 640, 270},     {144, 288, -kOpen, 192, 22.5f}, {-kOpen, 144, 192, 320, 67.5f},
+    {-kOpen, 144, 640, 832, 112.5f}, {144, 288, 832, kOpen, 157.5f}, {480, 624, 832, kOpen, 202.5f},
+    {624, kOpen, 640, 832, 247.5f},  {624, kOpen, 192, 384, 292.5f}, {480, 624, -kOpen, 192, 337.5f},
+    {-kOpen, 288, -kOpen, 384, 45},  {-kOpen, 288, 640, kOpen, 135}, {480, kOpen, 640, kOpen, 225},
     {480, kOpen, -kOpen, 384, 315},
 };
 
@@ -207,9 +207,9 @@ struct CutBand {
     float kept;
 };
 inline constexpr CutBand kCutBands[] = {
-    {30, 0.2, 0.1f},   {60, 0.3, 0.2f},   {90, 0.4, 0.3f},   {120, 0.5, 0.4f},  {150, 0.6, 0.5f},  {180, 0.7, 0.6f},
-    {210, 0.8, 0.7f},  {240, 0.9, 0.8f},  {270, 1.0, 0.9f},  {300, 1.1, 1.0f},  {330, 1.2, 1.1f},  {360, 1.3, 1.2f},
-    {390, 1.4, 1.3f},  {410, 1.5, 1.4f},  {430, 1.6, 1.4f},  {1 << 30, 1.7, 1.4f},
+    {30, 0.2, 0.1f},  {60, 0.3, 0.2f},  {90, 0.4, 0.3f},  {120, 0.5, 0.4f},     {150, 0.6, 0.5f}, {180, 0.7, 0.6f},
+    {210, 0.8, 0.7f}, {240, 0.9, 0.8f}, {270, 1.0, 0.9f}, {300, 1.1, 1.0f},     {330, 1.2, 1.1f}, {360, 1.3, 1.2f},
+    {390, 1.4, 1.3f}, {410, 1.5, 1.4f}, {430, 1.6, 1.4f}, {1 << 30, 1.7, 1.4f},
 };
 inline constexpr double kUncutBelow = 0.2;  // a strand this short is no longer cut; the trimmer shaves it
 inline constexpr int kShavedRootOpacity = 200;
@@ -227,7 +227,8 @@ inline constexpr const char* kTrimmerLoop = "hair trimmer.mp3";
 inline constexpr const char* kOilLoop = "hair grow.mp3";
 inline constexpr const char* kCurlLoop = "hair curl.mp3";
 inline constexpr const char* kStraightenerLoop = "hair straiighner.mp3";
-inline constexpr const char* kBlowFrames[2] = {"Def_hair_blow_animation_Gray_1.png", "Def_hair_blow_animation_Gray_2.png"};
+inline constexpr const char* kBlowFrames[2] = {"Def_hair_blow_animation_Gray_1.png",
+                                               "Def_hair_blow_animation_Gray_2.png"};
 inline constexpr const char* kCurlFrame = "Def_hair_curly_Gray_1.png";
 
 // The tools' looping sounds.

@@ -11,17 +11,17 @@
 #include "common/DesignNodes.hpp"
 #include "common/DesignSpace.hpp"
 #include "common/GirlId.hpp"
+#include "common/Globals.hpp"
 #include "common/PressPulse.hpp"
 #include "common/Random.hpp"
-#include "platform/Format.hpp"
-#include "render/TextureCache.hpp"
 #include "common/TouchPoint.hpp"
-#include "common/Globals.hpp"
 #include "director/Director.hpp"
 #include "input/TouchDispatcher.hpp"
 #include "particle/ParticleSystem.hpp"
+#include "platform/Format.hpp"
 #include "render/Animate.hpp"
 #include "render/Sprite.hpp"
+#include "render/TextureCache.hpp"
 #include "second_salon/HairRootTables.hpp"
 #include "second_salon/SecondSalonContent.hpp"
 #include "second_salon/SecondSalonLayout.hpp"
@@ -99,7 +99,8 @@ bool phase1_indianHairSaloon::init() {
     setTouchEnabled(true);
 
     const SecondSalonGirl* girl = SecondSalonGirlFor(SelectedGirl);
-    if (!girl) eng::logf(kLog, "no girl %d: the salon is built without her, with one strand at the origin", SelectedGirl);
+    if (!girl)
+        eng::logf(kLog, "no girl %d: the salon is built without her, with one strand at the origin", SelectedGirl);
 
     buildBackground(girl);
     buildHelpers();
@@ -914,10 +915,14 @@ void phase1_indianHairSaloon::QuadrantFan(eng::Vec2 finger) {
         strandCurly[at] = 0;
         const eng::Vec2 p = strand->position();
         int quadrant = -1;
-        if (p.x > finger.x && p.y > finger.y) quadrant = 0;
-        else if (p.x > finger.x && p.y < finger.y) quadrant = 1;
-        else if (p.x < finger.x && p.y < finger.y) quadrant = 2;
-        else if (p.x < finger.x && p.y > finger.y) quadrant = 3;
+        if (p.x > finger.x && p.y > finger.y)
+            quadrant = 0;
+        else if (p.x > finger.x && p.y < finger.y)
+            quadrant = 1;
+        else if (p.x < finger.x && p.y < finger.y)
+            quadrant = 2;
+        else if (p.x < finger.x && p.y > finger.y)
+            quadrant = 3;
         if (quadrant >= 0) {
             float& a = running[quadrant];
             const float start = 90.0f * static_cast<float>(quadrant);
@@ -1062,19 +1067,27 @@ void phase1_indianHairSaloon::touchesEnded(const eng::TouchSet& touches) {
     const int last = lastStrandIndex();
     for (int i = hangingStrandLast; i <= last && i < kMaxStrands; ++i) {
         if (i < 0 || i % 2 != 0) continue;
-        if (eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)]) strand->parent()->reorderChild(strand, kUprightStrandZ);
+        if (eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)])
+            strand->parent()->reorderChild(strand, kUprightStrandZ);
     }
     for (int i = 0; i <= last && i < kMaxStrands; i += 2)
         if (eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)]) strand->stopAllActions();
     switch (obj_tag) {
-        case 10: case 15: case 16: case 17: case 18: case 19: case 20:
+        case 10:
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+        case 19:
+        case 20:
             if (phase1_SetingPannel) phase1_SetingPannel->viewPannel();
             break;
         case 13:
             if (phase1_SetingPannel) phase1_SetingPannel->viewPannel();
             for (int i = hangingStrandLast + 1; i <= last && i < kMaxStrands; ++i) {
                 if (i % 2 != 0) continue;
-                if (eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)]) strand->parent()->reorderChild(strand, kUprightStrandZ);
+                if (eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)])
+                    strand->parent()->reorderChild(strand, kUprightStrandZ);
             }
             break;
         case 14:
@@ -1131,7 +1144,8 @@ const ToolChoice* choiceFor(int tag) {
 }  // namespace
 
 std::array<eng::MenuItem*, 9> phase1_indianHairSaloon::toolItems() const {
-    return {shampooItem, combItem, dryerItem, scissorItem, oilItem, trimmerItem, curlyItem, straightenerItem, colorItem};
+    return {shampooItem, combItem,  dryerItem,        scissorItem, oilItem,
+            trimmerItem, curlyItem, straightenerItem, colorItem};
 }
 
 void phase1_indianHairSaloon::Button_Action(eng::MenuItem* item) {

@@ -39,9 +39,9 @@ struct SecondSalonGirl;
 class phase1_indianHairSaloon final : public eng::Layer {
     LUMESCA_GAME_CLASS(phase1_indianHairSaloon)
 
-    static constexpr int kToolCount = 11;      // tags 10..20
+    static constexpr int kToolCount = 11;  // tags 10..20
     static constexpr int kFirstToolTag = 10;
-    static constexpr int kMaxStrands = 1000;   // more than any girl's last index
+    static constexpr int kMaxStrands = 1000;  // more than any girl's last index
     static constexpr int kPages = 5;
     static constexpr int kBottles = 150;
     static constexpr int kBubbleSlots = 200;
@@ -307,7 +307,6 @@ private:
     void showBrows(const char* left, const char* right);
     void showLids(const char* picture);
     void showLips(const char* picture);
-
 };
 
 }  // namespace lumesca

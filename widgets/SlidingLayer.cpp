@@ -198,8 +198,7 @@ void SlidingLayer::addChildWithSize(eng::Node* child, eng::Size size, Alignment 
             child->setAnchorPoint({0.5f, 0});
             child->setPosition(content.width / 2, centreY);
             break;
-        default:
-            break;
+        default: break;
     }
 
     addChild(child, 0, rowCount);

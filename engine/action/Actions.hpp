@@ -16,6 +16,6 @@
 #include "action/Scale.hpp"
 #include "action/Sequence.hpp"
 #include "action/Spawn.hpp"
-#include "action/Tint.hpp"
 #include "action/TimedAction.hpp"
+#include "action/Tint.hpp"
 #include "action/Visibility.hpp"

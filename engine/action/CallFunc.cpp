@@ -4,9 +4,7 @@
 
 namespace eng {
 
-CallFunc* CallFunc::create(std::function<void()> fn) {
-    return make<CallFunc>(std::move(fn));
-}
+CallFunc* CallFunc::create(std::function<void()> fn) { return make<CallFunc>(std::move(fn)); }
 
 // The action stays alive through the call (its runner holds it for the rest of the step), so
 // the function object may be called in place.
@@ -14,9 +12,7 @@ void CallFunc::fire() {
     if (m_fn) m_fn();
 }
 
-CallFuncN* CallFuncN::create(std::function<void(Node*)> fn) {
-    return make<CallFuncN>(std::move(fn));
-}
+CallFuncN* CallFuncN::create(std::function<void(Node*)> fn) { return make<CallFuncN>(std::move(fn)); }
 
 void CallFuncN::fire() {
     if (m_fn) m_fn(target());

@@ -4,8 +4,6 @@
 
 namespace eng {
 
-DelayTime* DelayTime::create(float duration) {
-    return make<DelayTime>(duration);
-}
+DelayTime* DelayTime::create(float duration) { return make<DelayTime>(duration); }
 
 }  // namespace eng

@@ -38,9 +38,7 @@ class EaseCurve final : public Ease {
     friend class Making;
 
 public:
-    static EaseCurve* create(TimedAction* inner) {
-        return make<EaseCurve>(inner);
-    }
+    static EaseCurve* create(TimedAction* inner) { return make<EaseCurve>(inner); }
 
 private:
     explicit EaseCurve(TimedAction* inner) : Ease(inner) {}
@@ -54,9 +52,7 @@ class EaseRate final : public Ease {
 
 public:
     // rate > 0.
-    static EaseRate* create(TimedAction* inner, float rate) {
-        return make<EaseRate>(inner, rate);
-    }
+    static EaseRate* create(TimedAction* inner, float rate) { return make<EaseRate>(inner, rate); }
     float rate() const { return m_rate; }
 
 private:

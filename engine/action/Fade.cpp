@@ -5,9 +5,7 @@
 
 namespace eng {
 
-FadeTo* FadeTo::create(float duration, std::uint8_t opacity) {
-    return make<FadeTo>(duration, opacity);
-}
+FadeTo* FadeTo::create(float duration, std::uint8_t opacity) { return make<FadeTo>(duration, opacity); }
 
 void FadeTo::start(Node* target) {
     TimedAction::start(target);
@@ -16,12 +14,8 @@ void FadeTo::start(Node* target) {
 
 void FadeTo::update(float t) { target()->setOpacity(toChannel(lerpTo(m_from, m_to, t))); }
 
-FadeIn* FadeIn::create(float duration) {
-    return make<FadeIn>(duration);
-}
+FadeIn* FadeIn::create(float duration) { return make<FadeIn>(duration); }
 
-FadeOut* FadeOut::create(float duration) {
-    return make<FadeOut>(duration);
-}
+FadeOut* FadeOut::create(float duration) { return make<FadeOut>(duration); }
 
 }  // namespace eng

@@ -18,13 +18,9 @@ float repeatDuration(const TimedAction* action, int times) {
 Repeat::Repeat(TimedAction* action, int times)
     : CompositeAction(repeatDuration(action, times)), m_inner(action), m_times(times) {}
 
-Repeat* Repeat::create(TimedAction* action, int times) {
-    return make<Repeat>(action, times);
-}
+Repeat* Repeat::create(TimedAction* action, int times) { return make<Repeat>(action, times); }
 
-RepeatForever* RepeatForever::create(TimedAction* action) {
-    return make<RepeatForever>(action);
-}
+RepeatForever* RepeatForever::create(TimedAction* action) { return make<RepeatForever>(action); }
 
 void Repeat::start(Node* target) {
     CompositeAction::start(target);

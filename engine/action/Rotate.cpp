@@ -5,9 +5,7 @@
 
 namespace eng {
 
-RotateTo* RotateTo::create(float duration, float degrees) {
-    return make<RotateTo>(duration, degrees);
-}
+RotateTo* RotateTo::create(float duration, float degrees) { return make<RotateTo>(duration, degrees); }
 
 void RotateTo::start(Node* target) {
     TimedAction::start(target);
@@ -16,9 +14,7 @@ void RotateTo::start(Node* target) {
 
 void RotateTo::update(float t) { target()->setRotation(lerpTo(m_from, m_to, t)); }
 
-RotateBy* RotateBy::create(float duration, float degrees) {
-    return make<RotateBy>(duration, degrees);
-}
+RotateBy* RotateBy::create(float duration, float degrees) { return make<RotateBy>(duration, degrees); }
 
 void RotateBy::start(Node* target) {
     RotateTo::start(target);

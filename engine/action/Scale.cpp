@@ -7,9 +7,7 @@ namespace eng {
 
 ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
 
-ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    return make<ScaleTo>(duration, scaleX, scaleY);
-}
+ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) { return make<ScaleTo>(duration, scaleX, scaleY); }
 
 void ScaleTo::start(Node* target) {
     TimedAction::start(target);

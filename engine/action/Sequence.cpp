@@ -21,9 +21,7 @@ Sequence::Sequence(const std::vector<TimedAction*>& actions) : CompositeAction(t
     for (TimedAction* a : actions) m_actions.emplace_back(a);
 }
 
-Sequence* Sequence::create(const std::vector<TimedAction*>& actions) {
-    return make<Sequence>(actions);
-}
+Sequence* Sequence::create(const std::vector<TimedAction*>& actions) { return make<Sequence>(actions); }
 
 void Sequence::start(Node* target) {
     CompositeAction::start(target);

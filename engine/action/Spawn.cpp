@@ -22,9 +22,7 @@ Spawn::Spawn(const std::vector<TimedAction*>& actions) : CompositeAction(longest
     for (TimedAction* a : actions) m_parts.push_back({a, false});
 }
 
-Spawn* Spawn::create(const std::vector<TimedAction*>& actions) {
-    return make<Spawn>(actions);
-}
+Spawn* Spawn::create(const std::vector<TimedAction*>& actions) { return make<Spawn>(actions); }
 
 void Spawn::start(Node* target) {
     CompositeAction::start(target);

@@ -26,7 +26,6 @@ namespace eng {
 
 class TimedAction : public Action {
 public:
-
     // Seconds, >= 0 (infinite for an endless repeat).
     float duration() const { return m_duration; }
     // Seconds stepped since start().

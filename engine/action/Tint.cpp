@@ -5,9 +5,7 @@
 
 namespace eng {
 
-TintTo* TintTo::create(float duration, Color3 to) {
-    return make<TintTo>(duration, to);
-}
+TintTo* TintTo::create(float duration, Color3 to) { return make<TintTo>(duration, to); }
 
 TintTo* TintTo::create(float duration, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return create(duration, Color3{r, g, b});

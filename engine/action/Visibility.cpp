@@ -8,15 +8,11 @@
 
 namespace eng {
 
-Show* Show::create() {
-    return make<Show>();
-}
+Show* Show::create() { return make<Show>(); }
 
 void Show::fire() { target()->setVisible(true); }
 
-Hide* Hide::create() {
-    return make<Hide>();
-}
+Hide* Hide::create() { return make<Hide>(); }
 
 void Hide::fire() { target()->setVisible(false); }
 
@@ -24,9 +20,7 @@ Blink::Blink(float duration, int times) : TimedAction(duration), m_times(times) 
     assert(times >= 1 && "blink: at least one blink");
 }
 
-Blink* Blink::create(float duration, int times) {
-    return make<Blink>(duration, times);
-}
+Blink* Blink::create(float duration, int times) { return make<Blink>(duration, times); }
 
 void Blink::start(Node* target) {
     TimedAction::start(target);

@@ -49,12 +49,12 @@ struct AudioCall {
         SetMusicVolume,
     };
     Kind kind;
-    std::string file;        // play calls only
-    bool loop = false;       // play calls only
-    EffectId id = 0;         // the effect played or stopped; 0 for the others
-    bool found = true;       // play calls: the file is in the asset folder
-    float effectsVolume = 1; // in force after the call, [0, 1]
-    float musicVolume = 1;   // in force after the call, [0, 1]
+    std::string file;         // play calls only
+    bool loop = false;        // play calls only
+    EffectId id = 0;          // the effect played or stopped; 0 for the others
+    bool found = true;        // play calls: the file is in the asset folder
+    float effectsVolume = 1;  // in force after the call, [0, 1]
+    float musicVolume = 1;    // in force after the call, [0, 1]
     bool operator==(const AudioCall&) const = default;
 };
 

@@ -25,7 +25,9 @@ class Making {
     friend T* make(Args&&... args);
 
     template <class T, class... Args>
-    static constexpr bool hasInit = requires(T& t, Args&&... a) { t.init(std::forward<Args>(a)...); };
+    static constexpr bool hasInit = requires(T& t, Args&&... a) {
+        t.init(std::forward<Args>(a)...);
+    };
     template <class T, class... Args>
     static T* construct(Args&&... args) {
         return new T(std::forward<Args>(args)...);
@@ -45,7 +47,7 @@ T* make(Args&&... args) {
         else
             return Making::construct<T>(std::forward<decltype(a)>(a)...);
     };
-    constexpr bool initHere = requires(T& t) { t.init(std::forward<Args>(args)...); };
+    constexpr bool initHere = requires(T & t) { t.init(std::forward<Args>(args)...); };
     if constexpr (initHere || Making::hasInit<T, Args...>) {
         T* made = build();
         bool ok = false;

@@ -18,8 +18,8 @@ Affine Affine::rotation(float degrees) {
 }
 
 Affine Affine::operator*(const Affine& n) const {
-    return {a * n.a + c * n.b,   b * n.a + d * n.b,   a * n.c + c * n.d,
-            b * n.c + d * n.d,   a * n.tx + c * n.ty + tx, b * n.tx + d * n.ty + ty};
+    return {a * n.a + c * n.b, b * n.a + d * n.b,        a * n.c + c * n.d,
+            b * n.c + d * n.d, a * n.tx + c * n.ty + tx, b * n.tx + d * n.ty + ty};
 }
 
 bool Affine::invertible() const {
@@ -39,8 +39,8 @@ Affine Affine::inverse() const {
 }
 
 Rect Affine::applyToRect(const Rect& r) const {
-    const Vec2 p[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}),
-                       apply({r.minX(), r.maxY()}), apply({r.maxX(), r.maxY()})};
+    const Vec2 p[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}), apply({r.minX(), r.maxY()}),
+                       apply({r.maxX(), r.maxY()})};
     float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
     for (const Vec2& q : p) {
         x0 = std::min(x0, q.x);

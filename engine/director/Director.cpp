@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "action/ActionManager.hpp"
+#include "audio/Audio.hpp"
 #include "base/AutoreleasePool.hpp"
 #include "base/Time.hpp"
 #include "director/Transition.hpp"
 #include "director/View.hpp"
 #include "input/BackKeyDispatcher.hpp"
 #include "input/TouchDispatcher.hpp"
-#include "audio/Audio.hpp"
 #include "platform/Runtime.hpp"
 #include "scene/Scene.hpp"
 #include "scene/WindowSize.hpp"

@@ -3,11 +3,10 @@
 // its caller with a dt; nothing here reads a clock. Drawing happens only on demand (see
 // render/Renderer.hpp), never as a side effect of stepping.
 //
-// One step, in order: advance the platform calendar (platform/Runtime.hpp); deliver the input queued since the last step, in arrival order (dropped
-// while a transition runs); step the actions; run the timers (every-frame callbacks, then the
-// others); advance a running transition; apply a pending scene replacement; drain the
-// autorelease pool. While the animation is stopped (app in the background), a step does
-// nothing at all and input stays queued.
+// One step, in order: advance the platform calendar (platform/Runtime.hpp); deliver the input queued since the last
+// step, in arrival order (dropped while a transition runs); step the actions; run the timers (every-frame callbacks,
+// then the others); advance a running transition; apply a pending scene replacement; drain the autorelease pool. While
+// the animation is stopped (app in the background), a step does nothing at all and input stays queued.
 //
 // Replacements: several asked for before the switch, the last wins (each was built
 // regardless). A replacement asked for during a transition is applied when it ends. A

@@ -216,9 +216,7 @@ void TouchDispatcher::addMultiHandler(TouchHandler* handler, int priority) {
     impl().request({Impl::Op::AddMulti, handler, priority, false});
 }
 
-void TouchDispatcher::removeHandler(TouchHandler* handler) {
-    impl().request({Impl::Op::Remove, handler, 0, false});
-}
+void TouchDispatcher::removeHandler(TouchHandler* handler) { impl().request({Impl::Op::Remove, handler, 0, false}); }
 
 bool TouchDispatcher::hasHandler(const TouchHandler* handler) const {
     const Impl& im = impl();
@@ -248,7 +246,8 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<TouchPoint>& 
         // touch to whoever holds it, then start afresh.
         std::vector<TouchPoint> stale;
         for (const TouchPoint& p : points)
-            if (Impl::Active* a = im.find(p.id)) stale.push_back({p.id, a->touch->locationInView(), a->touch->location()});
+            if (Impl::Active* a = im.find(p.id))
+                stale.push_back({p.id, a->touch->locationInView(), a->touch->location()});
         if (!stale.empty()) im.deliver(TouchPhase::Cancelled, stale);
     }
     im.deliver(phase, points);

@@ -21,8 +21,8 @@ std::optional<std::vector<std::uint8_t>> decodeBase64(std::string_view text) {
     std::vector<std::uint8_t> out;
     out.reserve(text.size() / 4 * 3);
     std::uint32_t bits = 0;
-    int count = 0;      // sextets collected in the current group of four
-    int padding = 0;    // '=' seen; only whitespace and more '=' may follow
+    int count = 0;    // sextets collected in the current group of four
+    int padding = 0;  // '=' seen; only whitespace and more '=' may follow
     for (char c : text) {
         if (isSpace(c)) continue;
         if (c == '=') {

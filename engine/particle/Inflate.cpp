@@ -12,7 +12,7 @@ bool isCompressed(const std::vector<std::uint8_t>& bytes) {
 }
 
 std::optional<std::vector<std::uint8_t>> inflateIfCompressed(const std::vector<std::uint8_t>& bytes,
-                                                              std::size_t maxSize) {
+                                                             std::size_t maxSize) {
     if (!isCompressed(bytes)) return bytes;
 
     z_stream stream{};

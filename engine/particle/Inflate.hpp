@@ -15,6 +15,6 @@ bool isCompressed(const std::vector<std::uint8_t>& bytes);
 // Inflates gzip or zlib data, or returns uncompressed data unchanged. std::nullopt for a
 // damaged or truncated stream, or one that would inflate past `maxSize` bytes.
 std::optional<std::vector<std::uint8_t>> inflateIfCompressed(const std::vector<std::uint8_t>& bytes,
-                                                              std::size_t maxSize = 64u << 20);
+                                                             std::size_t maxSize = 64u << 20);
 
 }  // namespace eng

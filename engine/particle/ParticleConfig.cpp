@@ -89,8 +89,7 @@ std::optional<ParticleConfig> ParticleConfig::fromPlist(const PlistValue& root, 
     c.duration = in.number("duration", c.duration);
     c.mode = in.number("emitterType", 0) == 1 ? Mode::Radius : Mode::Gravity;
     c.sourcePosition = {in.number("sourcePositionx", 0), in.number("sourcePositiony", 0)};
-    c.sourcePositionVariance = {in.number("sourcePositionVariancex", 0),
-                                in.number("sourcePositionVariancey", 0)};
+    c.sourcePositionVariance = {in.number("sourcePositionVariancex", 0), in.number("sourcePositionVariancey", 0)};
 
     c.life = in.number("particleLifespan", c.life);
     if (c.life < 0) {
@@ -123,8 +122,7 @@ std::optional<ParticleConfig> ParticleConfig::fromPlist(const PlistValue& root, 
     c.radialAccelerationVariance = in.number("radialAccelerationVariance", c.radialAccelerationVariance);
     c.tangentialAcceleration = in.number("tangentialAcceleration", c.tangentialAcceleration);
     c.tangentialAccelerationVariance = in.number("tangentialAccelVariance", c.tangentialAccelerationVariance);
-    c.tangentialAccelerationVariance =
-        in.number("tangentialAccelerationVariance", c.tangentialAccelerationVariance);
+    c.tangentialAccelerationVariance = in.number("tangentialAccelerationVariance", c.tangentialAccelerationVariance);
 
     c.maxRadius = in.number("maxRadius", c.maxRadius);
     c.maxRadiusVariance = in.number("maxRadiusVariance", c.maxRadiusVariance);

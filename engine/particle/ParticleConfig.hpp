@@ -34,45 +34,45 @@ struct ParticleConfig {
     static constexpr float kSameAsStart = -1;
 
     // ---- the emitter
-    int maxParticles = 0;          // living particles at most, >= 0; 0 emits nothing
-    float duration = -1;           // seconds of emission, -1 = endless
-    Mode mode = Mode::Gravity;     // emitterType: 0 gravity, 1 radius
-    Vec2 sourcePosition;           // where the system's node stands before anyone moves it
-    Vec2 sourcePositionVariance;   // spawn offset from the node's origin, per axis, >= 0
+    int maxParticles = 0;         // living particles at most, >= 0; 0 emits nothing
+    float duration = -1;          // seconds of emission, -1 = endless
+    Mode mode = Mode::Gravity;    // emitterType: 0 gravity, 1 radius
+    Vec2 sourcePosition;          // where the system's node stands before anyone moves it
+    Vec2 sourcePositionVariance;  // spawn offset from the node's origin, per axis, >= 0
 
     // ---- every particle
-    float life = 0;                // particleLifespan, seconds, >= 0
-    float lifeVariance = 0;        // seconds
-    float angle = 0;               // degrees, counter-clockwise from +x (y up)
-    float angleVariance = 0;       // degrees
-    float startSize = 0;           // diameter in units, >= 0
+    float life = 0;           // particleLifespan, seconds, >= 0
+    float lifeVariance = 0;   // seconds
+    float angle = 0;          // degrees, counter-clockwise from +x (y up)
+    float angleVariance = 0;  // degrees
+    float startSize = 0;      // diameter in units, >= 0
     float startSizeVariance = 0;
-    float endSize = 0;             // diameter in units, or kSameAsStart
+    float endSize = 0;  // diameter in units, or kSameAsStart
     float endSizeVariance = 0;
     ColorF startColor{1, 1, 1, 1};
     ColorF startColorVariance{0, 0, 0, 0};
     ColorF endColor{1, 1, 1, 1};
     ColorF endColorVariance{0, 0, 0, 0};
-    float startSpin = 0;           // rotationStart, degrees, clockwise like node rotation
+    float startSpin = 0;  // rotationStart, degrees, clockwise like node rotation
     float startSpinVariance = 0;
-    float endSpin = 0;             // rotationEnd, degrees
+    float endSpin = 0;  // rotationEnd, degrees
     float endSpinVariance = 0;
 
     // ---- gravity mode
-    Vec2 gravity;                      // units / s^2, applied to every particle
-    float speed = 0;                   // units / s along `angle`
+    Vec2 gravity;     // units / s^2, applied to every particle
+    float speed = 0;  // units / s along `angle`
     float speedVariance = 0;
-    float radialAcceleration = 0;      // units / s^2 away from the spawn origin (negative: towards)
+    float radialAcceleration = 0;  // units / s^2 away from the spawn origin (negative: towards)
     float radialAccelerationVariance = 0;
     float tangentialAcceleration = 0;  // units / s^2 perpendicular to the radial direction, counter-clockwise
     float tangentialAccelerationVariance = 0;
 
     // ---- radius mode: particles circle the origin on a spiral from maxRadius to minRadius
-    float maxRadius = 0;             // start radius, units
+    float maxRadius = 0;  // start radius, units
     float maxRadiusVariance = 0;
-    float minRadius = 0;             // end radius, units, or kSameAsStart
+    float minRadius = 0;  // end radius, units, or kSameAsStart
     float minRadiusVariance = 0;
-    float rotatePerSecond = 0;       // degrees / s, counter-clockwise
+    float rotatePerSecond = 0;  // degrees / s, counter-clockwise
     float rotatePerSecondVariance = 0;
 
     // ---- look
@@ -80,8 +80,8 @@ struct ParticleConfig {
     // source alpha, 1 one. A destination of 1 draws additively.
     int blendSource = 770;
     int blendDestination = 771;
-    std::string textureFileName;            // picture beside the description file; may be empty
-    std::vector<std::uint8_t> textureImage; // PNG bytes from textureImageData, inflated; may be empty
+    std::string textureFileName;             // picture beside the description file; may be empty
+    std::vector<std::uint8_t> textureImage;  // PNG bytes from textureImageData, inflated; may be empty
 
     // A pool beyond this is a damaged file, not an effect a phone could show.
     static constexpr int kMaxPool = 100000;

@@ -60,9 +60,8 @@ std::string textureNameFor(const std::string& plistFile, const std::string& text
 Texture* resolveTexture(const std::string& plistFile, const ParticleConfig& config) {
     if (config.textureFileName.empty() && config.textureImage.empty()) return nullptr;
     TextureCache& cache = TextureCache::instance();
-    const std::string name = config.textureFileName.empty()
-                                 ? plistFile + "#texture"
-                                 : textureNameFor(plistFile, config.textureFileName);
+    const std::string name =
+        config.textureFileName.empty() ? plistFile + "#texture" : textureNameFor(plistFile, config.textureFileName);
     if (Texture* found = cache.findTexture(name); found && !found->isPlaceholder()) return found;
     if (!config.textureImage.empty()) {
         Image::PngError error = Image::PngError::unreadable;
@@ -177,10 +176,9 @@ void ParticleSystem::addParticle() {
                                      c.startColor.g + c.startColorVariance.g * randomSpread(),
                                      c.startColor.b + c.startColorVariance.b * randomSpread(),
                                      c.startColor.a + c.startColorVariance.a * randomSpread()});
-    const ColorF end = clampColor({c.endColor.r + c.endColorVariance.r * randomSpread(),
-                                   c.endColor.g + c.endColorVariance.g * randomSpread(),
-                                   c.endColor.b + c.endColorVariance.b * randomSpread(),
-                                   c.endColor.a + c.endColorVariance.a * randomSpread()});
+    const ColorF end = clampColor(
+        {c.endColor.r + c.endColorVariance.r * randomSpread(), c.endColor.g + c.endColorVariance.g * randomSpread(),
+         c.endColor.b + c.endColorVariance.b * randomSpread(), c.endColor.a + c.endColorVariance.a * randomSpread()});
     // A particle with no life left never steps, so its deltas do not matter; avoid dividing by 0.
     // A life too short for its reciprocal to be a float is gone by the next step just the same.
     float perSecond = p.timeToLive > 0 ? 1.0f / p.timeToLive : 0.0f;

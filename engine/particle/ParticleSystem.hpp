@@ -7,10 +7,10 @@
 //
 // Time: the system only advances through its per-frame update, which the scheduler calls while
 // the node is in the running scene, so a system made during construction starts when its scene
-// enters; it schedules that update on every entry, so a system removed and added again goes on. Emission is exact: t seconds after a (re)start, floor(t x emissionRate) particles have
-// been born (a microsecond of slack absorbs float steps), except births that found the pool full,
-// which are dropped rather than caught up later. A step first ages and moves living particles,
-// then adds the newborn ones at their birth state. When the duration runs out the system stops
+// enters; it schedules that update on every entry, so a system removed and added again goes on. Emission is exact: t
+// seconds after a (re)start, floor(t x emissionRate) particles have been born (a microsecond of slack absorbs float
+// steps), except births that found the pool full, which are dropped rather than caught up later. A step first ages and
+// moves living particles, then adds the newborn ones at their birth state. When the duration runs out the system stops
 // emitting (isActive() false), its last particles live out their lives, and the node stays in
 // the tree: nothing removes a finished system.
 //
@@ -38,23 +38,23 @@ class ParticleSystem : public Node {
 
 public:
     struct Particle {
-        Vec2 position;   // offset from the birth place, system units
-        Vec2 origin;     // the system's position in its parent at birth
-        Vec2 velocity;   // gravity mode, units / s
+        Vec2 position;  // offset from the birth place, system units
+        Vec2 origin;    // the system's position in its parent at birth
+        Vec2 velocity;  // gravity mode, units / s
         float radialAcceleration = 0;
         float tangentialAcceleration = 0;
-        Vec2 centre;               // radius mode: the circle's centre, offset from the birth place
-        float angle = 0;           // radius mode, radians; the particle stands opposite it
-        float angularSpeed = 0;    // radius mode, radians / s
-        float radius = 0;          // radius mode, units
-        float radiusDelta = 0;     // radius mode, units / s
+        Vec2 centre;             // radius mode: the circle's centre, offset from the birth place
+        float angle = 0;         // radius mode, radians; the particle stands opposite it
+        float angularSpeed = 0;  // radius mode, radians / s
+        float radius = 0;        // radius mode, units
+        float radiusDelta = 0;   // radius mode, units / s
         ColorF color;
-        ColorF colorDelta;         // per second
-        float size = 0;            // units
-        float sizeDelta = 0;       // units / s
-        float spin = 0;            // degrees, clockwise
-        float spinDelta = 0;       // degrees / s
-        float timeToLive = 0;      // seconds left
+        ColorF colorDelta;     // per second
+        float size = 0;        // units
+        float sizeDelta = 0;   // units / s
+        float spin = 0;        // degrees, clockwise
+        float spinDelta = 0;   // degrees / s
+        float timeToLive = 0;  // seconds left
     };
 
     // Reads the description file `plistFile` from the asset folder and starts emitting. A file
@@ -127,10 +127,10 @@ private:
     ParticleConfig m_config;
     RefPtr<Texture> m_texture;
     std::vector<Particle> m_particles;
-    float m_emissionRate = 0;    // particles / s
-    double m_elapsed = 0;        // seconds since the (re)start
-    double m_emitClock = 0;      // seconds of emission at the current rate, within the duration
-    std::uint64_t m_born = 0;    // births due so far, including those dropped on a full pool
+    float m_emissionRate = 0;  // particles / s
+    double m_elapsed = 0;      // seconds since the (re)start
+    double m_emitClock = 0;    // seconds of emission at the current rate, within the duration
+    std::uint64_t m_born = 0;  // births due so far, including those dropped on a full pool
     bool m_active = false;
     std::uint64_t m_seed = 0;
     std::uint64_t m_random = 0;  // generator state

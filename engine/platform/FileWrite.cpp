@@ -1,13 +1,13 @@
 #include "platform/FileWrite.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <random>
-#include <unistd.h>
 
 namespace eng {
 namespace {
@@ -22,7 +22,8 @@ std::string uniqueSuffix() {
         std::random_device rd;
         return (static_cast<std::uint64_t>(rd()) << 32) ^ rd();
     }();
-    const std::uint64_t n = seed ^ (counter.fetch_add(1) * 0x9E3779B97F4A7C15ull) ^ static_cast<std::uint64_t>(::getpid());
+    const std::uint64_t n =
+        seed ^ (counter.fetch_add(1) * 0x9E3779B97F4A7C15ull) ^ static_cast<std::uint64_t>(::getpid());
     char text[24];
     std::snprintf(text, sizeof text, ".tmp-%016llx", static_cast<unsigned long long>(n));
     return text;

@@ -30,11 +30,11 @@ namespace eng {
 struct JavaArg {
     enum class Kind { String, Int, Bool };
 
-    JavaArg(const char* value) : kind(Kind::String), text(value) {}  // NOLINT: implicit on purpose
-    JavaArg(std::string_view value) : kind(Kind::String), text(value) {}  // NOLINT
+    JavaArg(const char* value) : kind(Kind::String), text(value) {}         // NOLINT: implicit on purpose
+    JavaArg(std::string_view value) : kind(Kind::String), text(value) {}    // NOLINT
     JavaArg(const std::string& value) : kind(Kind::String), text(value) {}  // NOLINT
-    JavaArg(int value) : kind(Kind::Int), number(value) {}  // NOLINT
-    JavaArg(bool value) : kind(Kind::Bool), flag(value) {}  // NOLINT
+    JavaArg(int value) : kind(Kind::Int), number(value) {}                  // NOLINT
+    JavaArg(bool value) : kind(Kind::Bool), flag(value) {}                  // NOLINT
 
     // As the recording host writes it: the text itself, a decimal number, "true"/"false".
     std::string toString() const;

@@ -192,8 +192,8 @@ std::optional<std::time_t> parseLocalTime(std::string_view text) {
     if (ok) {
         const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
         const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
-        if (month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month) && hour <= 23 &&
-            minute <= 59 && second <= 59) {
+        if (month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month) && hour <= 23 && minute <= 59 &&
+            second <= 59) {
             const std::int64_t days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
             return static_cast<std::time_t>(days * 86400 + hour * 3600 + minute * 60 + second);
         }

@@ -15,8 +15,8 @@
 // one wall-clock read in the engine, meant for the real host only. Safe on any thread.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <initializer_list>
 #include <optional>

@@ -15,7 +15,10 @@ float animationLength(const std::vector<std::string>& frames, float delay) {
 }  // namespace
 
 Animate::Animate(std::vector<std::string> frames, float delayPerFrame, TextureFit fit)
-    : TimedAction(animationLength(frames, delayPerFrame)), m_frames(std::move(frames)), m_delay(delayPerFrame), m_fit(fit) {}
+    : TimedAction(animationLength(frames, delayPerFrame)),
+      m_frames(std::move(frames)),
+      m_delay(delayPerFrame),
+      m_fit(fit) {}
 
 Animate* Animate::create(std::vector<std::string> frames, float delayPerFrame, TextureFit fit) {
     return make<Animate>(std::move(frames), delayPerFrame, fit);

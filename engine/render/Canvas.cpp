@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cassert>
+#include <cmath>
 #include <condition_variable>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
-#include <vector>
-#include <cassert>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "render/SpanBlend.hpp"
 #include "render/Texture.hpp"
@@ -160,8 +160,8 @@ inline std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a
 
 // Narrows [a, b) to the steps i where (start + step * i) >> 16 lies in [lo, hi], both inclusive.
 void unclampedRun(std::int64_t start, std::int64_t step, int lo, int hi, int& a, int& b) {
-    const std::int64_t first = std::int64_t{lo} << 16;               // lowest coordinate inside
-    const std::int64_t last = (std::int64_t{hi} << 16) + 0xFFFF;     // highest coordinate inside
+    const std::int64_t first = std::int64_t{lo} << 16;            // lowest coordinate inside
+    const std::int64_t last = (std::int64_t{hi} << 16) + 0xFFFF;  // highest coordinate inside
     if (step == 0) {
         if (start < first || start > last) b = a;
         return;
@@ -365,8 +365,8 @@ void Canvas::popClip() {
 }
 
 void Canvas::drawTexture(const Texture& texture, const Affine& toWorld, const Paint& paint) {
-    drawTexture(texture, Rect(0, 0, float(texture.pixelsWide()), float(texture.pixelsHigh())),
-                texture.contentSize(), toWorld, paint);
+    drawTexture(texture, Rect(0, 0, float(texture.pixelsWide()), float(texture.pixelsHigh())), texture.contentSize(),
+                toWorld, paint);
 }
 
 void Canvas::drawTexture(const Texture& texture, const Rect& texRect, Size quad, const Affine& toWorld,
@@ -391,7 +391,6 @@ void Canvas::drawTexture(const Texture& texture, const Rect& texRect, Size quad,
 
 void Canvas::rasterTexture(Box clip, const Texture& texture, const Rect& texRect, Size quad, const Affine& toWorld,
                            const Paint& paint) const {
-
     Factors f;
     f.r = div255(unsigned{paint.tint.r} * paint.opacity);
     f.g = div255(unsigned{paint.tint.g} * paint.opacity);
@@ -468,11 +467,10 @@ void Canvas::rasterTexture(Box clip, const Texture& texture, const Rect& texRect
                 // fits 32 bits, and so does a step that stays inside for two texels or more.
                 constexpr std::int64_t kFits = std::int64_t{1} << 30;
                 if (b - i >= 2 && sMax < 32767 && tMax < 32767 && std::abs(ds) < kFits && std::abs(dt) < kFits) {
-                    const int fetched = span_blend::gather(reinterpret_cast<std::uint32_t*>(gathered + i),
-                                                        reinterpret_cast<const std::uint32_t*>(texels), texW,
-                                                        static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
-                                                        static_cast<std::int32_t>(ds), static_cast<std::int32_t>(dt),
-                                                        b - i);
+                    const int fetched = span_blend::gather(
+                        reinterpret_cast<std::uint32_t*>(gathered + i), reinterpret_cast<const std::uint32_t*>(texels),
+                        texW, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), static_cast<std::int32_t>(ds),
+                        static_cast<std::int32_t>(dt), b - i);
                     i += fetched;
                     x += ds * fetched;
                     y += dt * fetched;
@@ -517,8 +515,8 @@ void Canvas::rasterTexture(Box clip, const Texture& texture, const Rect& texRect
                 const double v0 = inv.b * 0.5 + inv.d * yc + inv.ty;
                 if (!(v0 >= 0 && v0 < quad.height)) continue;
                 const double v = v0 + inv.b * first;
-                blendRow(row, first, count, st[0], static_cast<std::int64_t>(std::llround((t0 + tv * v) * kOne)),
-                         st[2], st[3]);
+                blendRow(row, first, count, st[0], static_cast<std::int64_t>(std::llround((t0 + tv * v) * kOne)), st[2],
+                         st[3]);
             }
             return;
         }
@@ -594,9 +592,8 @@ void Canvas::composite(const Canvas& other, std::uint8_t opacity) {
         Pixel* dst = &m_frame.at(clip.x0, row);
         const Pixel* src = &other.m_frame.at(clip.x0, row);
         const int count = clip.x1 - clip.x0;
-        dispatch(Kind::over, modulate, [&](auto k, auto m) {
-            blendSpan<decltype(k)::value, decltype(m)::value, false>(dst, src, count, f);
-        });
+        dispatch(Kind::over, modulate,
+                 [&](auto k, auto m) { blendSpan<decltype(k)::value, decltype(m)::value, false>(dst, src, count, f); });
     }
 }
 

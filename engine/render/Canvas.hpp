@@ -68,8 +68,8 @@ public:
     void drawTexture(const Texture& texture, const Affine& toWorld, const Paint& paint = {});
     // A picture centred on a design point, `size` units large, turned by `rotation` degrees
     // (clockwise), coloured by `color` (RGB tint, alpha as opacity). Particles draw this way.
-    void drawTextureCentered(const Texture& texture, const Rect& texRect, Vec2 centre, Size size,
-                             float rotation, Color4 color, BlendMode blend = BlendMode::over);
+    void drawTextureCentered(const Texture& texture, const Rect& texRect, Vec2 centre, Size size, float rotation,
+                             Color4 color, BlendMode blend = BlendMode::over);
 
     // A solid quad (0,0)-(quad) in the local space of `toWorld`; `color` is straight alpha.
     void fillQuad(Size quad, const Affine& toWorld, Color4 color, BlendMode blend = BlendMode::over);

@@ -148,8 +148,7 @@ std::vector<std::uint8_t> filteredRows(const Image& image, bool opaque) {
         } else {
             dst[0] = 2;  // Up
             const std::uint8_t* prior =
-                opaque ? above.data()
-                       : reinterpret_cast<const std::uint8_t*>(&image.at(0, static_cast<int>(y) - 1));
+                opaque ? above.data() : reinterpret_cast<const std::uint8_t*>(&image.at(0, static_cast<int>(y) - 1));
             for (std::size_t i = 0; i < rowBytes; ++i) dst[1 + i] = static_cast<std::uint8_t>(row[i] - prior[i]);
         }
         if (opaque) above.swap(current);

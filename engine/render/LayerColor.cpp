@@ -7,9 +7,7 @@ namespace eng {
 
 LayerColor::LayerColor(Color4 c) { setFillColor(c); }
 
-LayerColor* LayerColor::create(Color4 color) {
-    return make<LayerColor>(color);
-}
+LayerColor* LayerColor::create(Color4 color) { return make<LayerColor>(color); }
 
 LayerColor* LayerColor::create(Color4 color, float width, float height) {
     LayerColor* l = create(color);

@@ -79,8 +79,9 @@ int Blend(int op, int flags, std::uint32_t* dst, const std::uint32_t* src, int c
     const bool modulate = flags & 1, constant = flags & 2;
     auto pick = [&](auto o) {
         constexpr int O = decltype(o)::value;
-        if (modulate) return constant ? BlendOp<O, true, true>(dst, src, count, factors)
-                                      : BlendOp<O, true, false>(dst, src, count, factors);
+        if (modulate)
+            return constant ? BlendOp<O, true, true>(dst, src, count, factors)
+                            : BlendOp<O, true, false>(dst, src, count, factors);
         return constant ? BlendOp<O, false, true>(dst, src, count, factors)
                         : BlendOp<O, false, false>(dst, src, count, factors);
     };
@@ -92,8 +93,8 @@ int Blend(int op, int flags, std::uint32_t* dst, const std::uint32_t* src, int c
 #endif
 }
 
-int Gather(std::uint32_t* out, const std::uint32_t* texels, int stride, std::int32_t x, std::int32_t y,
-           std::int32_t dx, std::int32_t dy, int count) {
+int Gather(std::uint32_t* out, const std::uint32_t* texels, int stride, std::int32_t x, std::int32_t y, std::int32_t dx,
+           std::int32_t dy, int count) {
 #if HWY_TARGET == HWY_SCALAR
     static_cast<void>(out), static_cast<void>(texels), static_cast<void>(stride), static_cast<void>(x);
     static_cast<void>(y), static_cast<void>(dx), static_cast<void>(dy), static_cast<void>(count);
@@ -147,8 +148,8 @@ int wide(Op op, bool modulate, bool constant, std::uint32_t* dst, const std::uin
     return HWY_DYNAMIC_DISPATCH(Blend)(int(op), (modulate ? 1 : 0) | (constant ? 2 : 0), dst, src, count, factors);
 }
 
-int gather(std::uint32_t* out, const std::uint32_t* texels, int stride, std::int32_t x, std::int32_t y,
-           std::int32_t dx, std::int32_t dy, int count) {
+int gather(std::uint32_t* out, const std::uint32_t* texels, int stride, std::int32_t x, std::int32_t y, std::int32_t dx,
+           std::int32_t dy, int count) {
     if (g_scalar.load(std::memory_order_relaxed)) return 0;
     return HWY_DYNAMIC_DISPATCH(Gather)(out, texels, stride, x, y, dx, dy, count);
 }

@@ -20,8 +20,8 @@ int wide(Op op, bool modulate, bool constant, std::uint32_t* dst, const std::uin
 // Gathers the texels texels[(y >> 16) * stride + (x >> 16)] for x, y stepping by dx, dy from
 // the given start, a whole vector at a time; every coordinate on the walk must lie inside the
 // picture. Returns how many leading texels it fetched (0 when the scalar reference is forced).
-int gather(std::uint32_t* out, const std::uint32_t* texels, int stride, std::int32_t x, std::int32_t y,
-           std::int32_t dx, std::int32_t dy, int count);
+int gather(std::uint32_t* out, const std::uint32_t* texels, int stride, std::int32_t x, std::int32_t y, std::int32_t dx,
+           std::int32_t dy, int count);
 
 // Which blend runs, for tests and benchmarks: kScalar forces the reference, a Highway target bit
 // forces that target, kBest (the default) takes the best the CPU runs.

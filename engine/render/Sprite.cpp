@@ -14,9 +14,7 @@ Rect wholePicture(const Texture& t) { return {0, 0, float(t.pixelsWide()), float
 
 Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
-Sprite* Sprite::create() {
-    return make<Sprite>();
-}
+Sprite* Sprite::create() { return make<Sprite>(); }
 
 Sprite* Sprite::create(const std::string& fileName) {
     return createWithTexture(TextureCache::instance().textureForFile(fileName));

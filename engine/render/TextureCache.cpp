@@ -69,8 +69,8 @@ Texture* TextureCache::textureForFile(const std::string& fileName) {
     std::optional<Image> image =
         Image::decodePng(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size(), &error);
     if (!image) {
-        logOnce(fileName, error == Image::PngError::tooLarge ? "refusing a picture over 4096 x 4096 pixels"
-                                                               : "cannot decode");
+        logOnce(fileName,
+                error == Image::PngError::tooLarge ? "refusing a picture over 4096 x 4096 pixels" : "cannot decode");
         return keep(fileName, Texture::createPlaceholder(fileName));
     }
     return keep(fileName, Texture::create(fileName, std::move(*image)));

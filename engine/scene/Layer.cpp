@@ -13,9 +13,7 @@ Layer::Layer() {
     setContentSize(windowSize());
 }
 
-Layer* Layer::create() {
-    return make<Layer>();
-}
+Layer* Layer::create() { return make<Layer>(); }
 
 void Layer::registerTouchHandler() { TouchDispatcher::instance().addMultiHandler(this, 0); }
 

@@ -30,9 +30,7 @@ Node::~Node() {
     }
 }
 
-Node* Node::create() {
-    return make<Node>();
-}
+Node* Node::create() { return make<Node>(); }
 
 // ---- tree
 
@@ -54,8 +52,8 @@ void Node::insertChild(Node* child, int z) {
     child->m_z = z;
     child->m_arrival = ++g_arrivalCounter;
     // After every child of a lower or equal z: the newest of a z draws last.
-    auto at = std::upper_bound(m_children.begin(), m_children.end(), z,
-                               [](int zz, const Node* n) { return zz < n->m_z; });
+    auto at =
+        std::upper_bound(m_children.begin(), m_children.end(), z, [](int zz, const Node* n) { return zz < n->m_z; });
     m_children.insert(at, child);
 }
 

@@ -11,9 +11,7 @@ Scene::Scene() {
     setContentSize(windowSize());
 }
 
-Scene* Scene::create() {
-    return make<Scene>();
-}
+Scene* Scene::create() { return make<Scene>(); }
 
 const char* Scene::className() const {
     for (const Node* child : children())

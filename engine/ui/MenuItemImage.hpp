@@ -28,8 +28,8 @@ public:
         return create(normal, selected, std::string(), target, fn);
     }
     template <class T, class Arg>
-    static MenuItemImage* create(const std::string& normal, const std::string& selected,
-                                 const std::string& disabled, T* target, void (T::*fn)(Arg*)) {
+    static MenuItemImage* create(const std::string& normal, const std::string& selected, const std::string& disabled,
+                                 T* target, void (T::*fn)(Arg*)) {
         MenuItemImage* item = create(normal, selected, disabled, Callback());
         item->setCallback(target, fn);
         return item;
@@ -62,7 +62,7 @@ private:
     void placePicture(Node* picture);
     void showState();
 
-    Node* m_normal;         // children, owned through the tree
+    Node* m_normal;  // children, owned through the tree
     Node* m_selectedImage;
     Node* m_disabled;
     std::string m_normalFile;

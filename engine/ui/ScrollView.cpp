@@ -12,11 +12,11 @@ namespace eng {
 namespace {
 // Both motions are tuned per nominal frame and stepped as the curves those frames sample, so
 // they cover the same way in the same time at any frame rate.
-constexpr float kCoastDecayPerFrame = 0.9f;   // velocity kept per 1/60 s while coasting
-constexpr float kCoastStopSpeed = 5.0f;       // units per second: slower than this stops
-constexpr float kGlideKeptPerFrame = 0.8f;    // of the remaining way, per 1/60 s
-constexpr float kGlideSnap = 0.5f;            // units: this close to the target snaps onto it
-constexpr float kBeyondEndFactor = 0.5f;      // drag speed beyond an end
+constexpr float kCoastDecayPerFrame = 0.9f;  // velocity kept per 1/60 s while coasting
+constexpr float kCoastStopSpeed = 5.0f;      // units per second: slower than this stops
+constexpr float kGlideKeptPerFrame = 0.8f;   // of the remaining way, per 1/60 s
+constexpr float kGlideSnap = 0.5f;           // units: this close to the target snaps onto it
+constexpr float kBeyondEndFactor = 0.5f;     // drag speed beyond an end
 constexpr float kNominalFrame = static_cast<float>(kFrameSeconds);
 }  // namespace
 
@@ -27,9 +27,7 @@ ScrollView::ScrollView(Size viewSize, Node* container) {
     setTouchEnabled(true);
 }
 
-ScrollView* ScrollView::create(Size viewSize, Node* container) {
-    return make<ScrollView>(viewSize, container);
-}
+ScrollView* ScrollView::create(Size viewSize, Node* container) { return make<ScrollView>(viewSize, container); }
 
 void ScrollView::setContainer(Node* container) {
     assert(container && "ScrollView::setContainer: null container");

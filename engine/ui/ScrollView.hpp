@@ -99,12 +99,12 @@ private:
     Node* m_container = nullptr;  // child, owned through the tree
     ScrollDirection m_direction = ScrollDirection::Vertical;
     RefPtr<Touch> m_dragTouch;
-    float m_dragRaw = 0;     // the finger's offset along the axis, before resistance
-    float m_dragMoved = 0;   // units moved along the axis since the last update
-    float m_velocity = 0;    // units per second along the axis
+    float m_dragRaw = 0;    // the finger's offset along the axis, before resistance
+    float m_dragMoved = 0;  // units moved along the axis since the last update
+    float m_velocity = 0;   // units per second along the axis
     float m_lastDt = static_cast<float>(kFrameSeconds);
     Motion m_motion = Motion::None;
-    Vec2 m_target;           // where a glide ends
+    Vec2 m_target;  // where a glide ends
     bool m_updating = false;
 };
 

@@ -16,8 +16,9 @@ int main(int argc, char** argv) {
     try {
         const lumesca::tables::SynthesisedTables tables = lumesca::tables::Synthesise();
         const std::string folder = argv[1];
-        for (const auto& [name, text] : {std::pair{"/RootTables.cpp", lumesca::tables::RootSource(tables)},
-                                         std::pair{"/DefaultHairTables.cpp", lumesca::tables::DefaultHairSource(tables)}}) {
+        for (const auto& [name, text] :
+             {std::pair{"/RootTables.cpp", lumesca::tables::RootSource(tables)},
+              std::pair{"/DefaultHairTables.cpp", lumesca::tables::DefaultHairSource(tables)}}) {
             std::ofstream out(folder + name, std::ios::binary);
             out << text;
             if (!out) {

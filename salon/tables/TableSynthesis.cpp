@@ -68,10 +68,10 @@ struct Pole {
     float x;
     float y;
 };
-constexpr Pole kHigh{384.0f, 100.0f};                // Dubai and Western/US
-constexpr Pole kEgypt{357.1465f, 518.9160f};         // over Egypt's roots as placed
+constexpr Pole kHigh{384.0f, 100.0f};         // Dubai and Western/US
+constexpr Pole kEgypt{357.1465f, 518.9160f};  // over Egypt's roots as placed
 constexpr Pole kJapan{618.6576f, 459.0494f};
-constexpr Pole kBack{410.9616f, 18.8028f};           // the curled back
+constexpr Pole kBack{410.9616f, 18.8028f};  // the curled back
 constexpr float kEgyptLowered = 80.0f;
 constexpr float kIndiaRaised = 50.0f;
 constexpr V kStartBlow{384, 250};
@@ -167,7 +167,8 @@ H Place(Rng& rng, V base, int spread, const std::function<bool(H)>& accept, cons
         const H h{centre.x + rng.range(-s, s), centre.y + rng.range(-s, s)};
         if (!registry.taken(h) && accept(h)) return h;
     }
-    fail(std::string("no place for ") + what + " near (" + std::to_string(base.x) + ", " + std::to_string(base.y) + ")");
+    fail(std::string("no place for ") + what + " near (" + std::to_string(base.x) + ", " + std::to_string(base.y) +
+         ")");
 }
 
 // A root for a quoted rotation: walking outward from `near` along the ray to the pole `p`, the
@@ -263,8 +264,12 @@ std::vector<H> BackOutline(Rng& rng, Registry& registry) {
     };
 
     // The two rows just past the low right side carry quoted rotations.
-    d.set(27, Aim({539.8, 555.0}, kBack, 373.50772f, [](H h) { return RuleWide(kBack, h); }, accept(27), registry, "back 27"));
-    d.set(28, Aim({543.1, 570.2}, kBack, 373.57227f, [](H h) { return RuleWide(kBack, h); }, accept(28), registry, "back 28"));
+    d.set(27, Aim(
+                  {539.8, 555.0}, kBack, 373.50772f, [](H h) { return RuleWide(kBack, h); }, accept(27), registry,
+                  "back 27"));
+    d.set(28, Aim(
+                  {543.1, 570.2}, kBack, 373.57227f, [](H h) { return RuleWide(kBack, h); }, accept(28), registry,
+                  "back 28"));
 
     struct Run {
         int from, to;  // rows already set at both ends
@@ -607,8 +612,16 @@ std::vector<H> Crown(Rng& rng, Registry& registry) {
         fill(216, b, 200, "crown left edge");
     }
     // 230-238 low at the temples: left, right, left again.
-    fill(230, {{200, 712}, {190, 725}, {211, 706}, {589, 722}, {597, 734}, {601.69, 709.75}, {175.39, 741.52},
-               {193, 717}, {184.46, 693.76}},
+    fill(230,
+         {{200, 712},
+          {190, 725},
+          {211, 706},
+          {589, 722},
+          {597, 734},
+          {601.69, 709.75},
+          {175.39, 741.52},
+          {193, 717},
+          {184.46, 693.76}},
          150, "crown temples");
     // 239-251 a row across the lower part of the cap.
     {
@@ -636,8 +649,7 @@ std::vector<H> Crown(Rng& rng, Registry& registry) {
     };
     const auto ownOk = [&](H h) {
         const double n = nearestLowered(h);
-        return h.x > 25500 && h.x < 47700 && h.y > 75500 && h.y < 91100 && n >= 2.0 && n <= 15.0 &&
-               d.nearest(h) >= 3.5;
+        return h.x > 25500 && h.x < 47700 && h.y > 75500 && h.y < 91100 && n >= 2.0 && n <= 15.0 && d.nearest(h) >= 3.5;
     };
     for (std::size_t row : {279u, 282u, 288u})
         if (nearestLowered(d.at(row)) < 1.5 || nearestLowered(d.at(row)) > 16) fail("Egypt own pin among the lowered");
@@ -648,10 +660,10 @@ std::vector<H> Crown(Rng& rng, Registry& registry) {
             const double a = (270.0 - 356.7254) / 57.29578;
             const double r = (y - 518.9160) / -std::sin(a);
             try {
-                found = Aim({357.1465 - r * std::cos(a), y}, kEgypt, 356.7254f,
-                            [](H h) { return RuleWideEgypt(h, false); }, ownOk, registry, "Egypt 276");
-            } catch (const std::runtime_error&) {
-            }
+                found = Aim(
+                    {357.1465 - r * std::cos(a), y}, kEgypt, 356.7254f, [](H h) { return RuleWideEgypt(h, false); },
+                    ownOk, registry, "Egypt 276");
+            } catch (const std::runtime_error&) {}
         }
         if (!found) fail("Egypt 276");
         d.set(276, *found);
@@ -729,11 +741,14 @@ std::vector<H> Japan(Rng& rng, Registry& registry, H capShared15) {
     }
     // 82 near the next button, with its quoted rotation.
     {
-        const auto stray = [](H h) { return h.x > 72845 + 30 && h.x < 73645 - 30 && h.y > 18457 + 30 && h.y < 22239 - 30; };
+        const auto stray = [](H h) {
+            return h.x > 72845 + 30 && h.x < 73645 - 30 && h.y > 18457 + 30 && h.y < 22239 - 30;
+        };
         const double a = (270.0 - 156.19336) / 57.29578;
         const double r = (459.0494 - 203.0) / std::sin(a);
-        d.set(82, Aim({618.6576 - r * std::cos(a), 203.0}, kJapan, 156.19336f, [](H h) { return RuleWide(kJapan, h); }, stray,
-                      registry, "Japan 82"));
+        d.set(82, Aim(
+                      {618.6576 - r * std::cos(a), 203.0}, kJapan, 156.19336f, [](H h) { return RuleWide(kJapan, h); },
+                      stray, registry, "Japan 82"));
     }
     // 85-219 (but the stray 183) fill the crown in zigzagging groups, cell by cell.
     {
@@ -910,8 +925,7 @@ std::vector<float> IndiaRotations(Rng& rng) {
                 for (std::size_t r = 130; r < 176; ++r)
                     if (r + 1 != big) largest = std::max(largest, std::fabs(v[r + 1] - v[r]));
                 if (largest < 2.4) break;
-            } catch (const std::runtime_error&) {
-            }
+            } catch (const std::runtime_error&) {}
             if (tries == 200) fail("India 130-176");
         }
     }
@@ -970,13 +984,12 @@ std::vector<float> IndiaRotations(Rng& rng) {
 
 // Length factors of the curled back in millionths, 1000000 where the strand keeps full length.
 constexpr std::array<int, 78> kCurledFactors{
-    817174,  858726,  894737,  509695,  548476,  1012188, 1078670, 1075346, 1000000, 1000000, 1000000, 1000000,
-    1000000, 1000000, 1000000, 1000000, 1000000, 1000000, 1000000, 1000000, 1000000, 1016898, 1078116, 1006094,
-    1067313, 1034072, 1003601, 1064820, 1006648, 1065097, 1054017, 1040166, 1031856, 1026316, 939058,  886427,
-    847645,  814404,  1017452, 1086981, 1039612, 1014681, 1000000, 1000000, 1000000, 1000000, 1000000, 1000000,
-    1000000, 1000000, 1000000, 1000000, 1000000, 1000000, 1000000, 1000000, 1000000, 1075900, 1084211, 1000831,
-    1020222, 1072853, 1000554, 858726,  894737,  927978,  966759,  1045983, 1087535, 1034626, 1059834, 1095845,
-    1079224, 1070914, 1065374, 1001385, 1004155, 739612};
+    817174,  858726,  894737,  509695,  548476,  1012188, 1078670, 1075346, 1000000, 1000000, 1000000, 1000000, 1000000,
+    1000000, 1000000, 1000000, 1000000, 1000000, 1000000, 1000000, 1000000, 1016898, 1078116, 1006094, 1067313, 1034072,
+    1003601, 1064820, 1006648, 1065097, 1054017, 1040166, 1031856, 1026316, 939058,  886427,  847645,  814404,  1017452,
+    1086981, 1039612, 1014681, 1000000, 1000000, 1000000, 1000000, 1000000, 1000000, 1000000, 1000000, 1000000, 1000000,
+    1000000, 1000000, 1000000, 1000000, 1000000, 1075900, 1084211, 1000831, 1020222, 1072853, 1000554, 858726,  894737,
+    927978,  966759,  1045983, 1087535, 1034626, 1059834, 1095845, 1079224, 1070914, 1065374, 1001385, 1004155, 739612};
 
 int CurledStyle(std::size_t row) {
     if (row == 8 || (row >= 43 && row <= 56)) return 3;
@@ -1049,10 +1062,10 @@ SynthesisedTables Synthesise() {
     DistinctOrFail(t.japan, kJapan, "Japan");
 
     const std::vector<H> dubai(t.egypt.begin(), t.egypt.begin() + 275);
-    t.dubaiRows = RuleRows(dubai, kHigh, 0, 0,
-                           {{0, 359.62482f}, {51, 352.0649f}, {200, 352.0649f}, {235, 379.64734f}, {238, 341.42447f},
-                            {274, 352.53442f}},
-                           "Dubai");
+    t.dubaiRows = RuleRows(
+        dubai, kHigh, 0, 0,
+        {{0, 359.62482f}, {51, 352.0649f}, {200, 352.0649f}, {235, 379.64734f}, {238, 341.42447f}, {274, 352.53442f}},
+        "Dubai");
     t.egyptRows = RuleRows(t.egypt, kEgypt, 275, -kEgyptLowered,
                            {{0, 364.96643f},
                             {51, 343.76947f},
@@ -1064,10 +1077,10 @@ SynthesisedTables Synthesise() {
                             {276, 356.7254f},
                             {288, 377.91214f}},
                            "Egypt");
-    t.japanRows = RuleRows(t.japan, kJapan, 0, 0,
-                           {{0, 288.28592f}, {54, 348.5237f}, {82, 156.19336f}, {83, 246.32323f}, {84, 155.1122f},
-                            {183, 156.7735f}},
-                           "Japan");
+    t.japanRows = RuleRows(
+        t.japan, kJapan, 0, 0,
+        {{0, 288.28592f}, {54, 348.5237f}, {82, 156.19336f}, {83, 246.32323f}, {84, 155.1122f}, {183, 156.7735f}},
+        "Japan");
     t.westernUsRows = RuleRows(t.cap, kHigh, 0, 0,
                                {{0, 342.33044f}, {40, 376.44122f}, {63, 353.50128f}, {150, 358.7832f}}, "Western/US");
     t.curledBackRows = RuleRows(t.back, kBack, 0, 0,

@@ -1,3 +1,5 @@
+// The tables here are laid out by hand, one entry to a row.
+// clang-format off
 #include "RootTableGen.hpp"
 
 #include <algorithm>
@@ -458,3 +460,4 @@ std::string generate() {
 }
 
 }  // namespace lumesca::roottables
+// clang-format on

@@ -24,9 +24,7 @@ class DerivedOwner : public Owner {
     friend class eng::Making;
 
 public:
-    static DerivedOwner* create() {
-        return eng::make<DerivedOwner>();
-    }
+    static DerivedOwner* create() { return eng::make<DerivedOwner>(); }
 };
 
 class CallFuncTest : public ActionFixture {};

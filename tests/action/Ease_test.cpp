@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "action/Actions.hpp"
 #include "action/ActionFixture.hpp"
+#include "action/Actions.hpp"
 
 namespace eng::testing {
 namespace {

@@ -24,8 +24,7 @@ const std::vector<Curve>& curves() {
         {"backIn", easing::backIn, {{0.5f, -0.0876975f}}},
         {"backOut", easing::backOut, {{0.5f, 1.0876975f}}},
         {"backInOut", easing::backInOut, {{0.25f, -0.0996818f}, {0.5f, 0.5f}, {0.75f, 1.0996818f}}},
-        {"bounceOut", easing::bounceOut,
-         {{1 / 2.75f, 1.0f}, {0.5f, 0.765625f}, {2 / 2.75f, 1.0f}, {0.9f, 0.988125f}}},
+        {"bounceOut", easing::bounceOut, {{1 / 2.75f, 1.0f}, {0.5f, 0.765625f}, {2 / 2.75f, 1.0f}, {0.9f, 0.988125f}}},
         {"bounceIn", easing::bounceIn, {{0.5f, 0.234375f}, {0.1f, 0.011875f}}},
         {"bounceInOut", easing::bounceInOut, {{0.25f, 0.1171875f}, {0.5f, 0.5f}, {0.75f, 0.8828125f}}},
     };

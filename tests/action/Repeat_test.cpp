@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "action/Actions.hpp"
 #include "action/ActionFixture.hpp"
+#include "action/Actions.hpp"
 
 namespace eng::testing {
 namespace {
@@ -70,10 +70,11 @@ TEST_F(RepeatTest, EndlessRepeatOfAnInstantActionRunsOnceAStep) {
 
 TEST_F(RepeatTest, CallbackThatStopsAllActionsEndsTheEndlessRepeat) {
     int calls = 0;
-    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFuncN::create([&calls](Node* n) {
-                                                               ++calls;
-                                                               n->stopAllActions();
-                                                           }))));
+    node->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFuncN::create([&calls](Node* n) {
+                                                   ++calls;
+                                                   n->stopAllActions();
+                                               }))));
     frames(60);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(node->numberOfRunningActions(), 0);

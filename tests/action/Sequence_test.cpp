@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "action/Actions.hpp"
 #include "action/ActionFixture.hpp"
 #include "action/ActionManager.hpp"
+#include "action/Actions.hpp"
 #include "base/Ref.hpp"
 #include "director/Director.hpp"
 #include "support/CountedNode.hpp"
@@ -93,7 +93,8 @@ TEST_F(SequenceTest, CallbackThatRemovesItsNodeEndsTheSequenceSafely) {
     Node* watched = testing::CountedNode::create(&deaths);
     scene->addChild(watched);
     int after = 0;
-    watched->runAction(Sequence::create(DelayTime::create(0.1f), CallFuncN::create([](Node* n) { n->removeFromParent(); }),
+    watched->runAction(Sequence::create(DelayTime::create(0.1f),
+                                        CallFuncN::create([](Node* n) { n->removeFromParent(); }),
                                         CallFunc::create([&after] { ++after; }), MoveBy::create(1, {5, 5})));
     frames(6);
     // The node outlived its own callback's step, then went with the frame; nothing ran after.
@@ -138,7 +139,9 @@ TEST_F(SequenceTest, CallbackThatRestartsItsOwnSequenceAbandonsTheOldRun) {
 }
 
 TEST_F(SequenceTest, CallbackThatRunsANewActionOnItsNodeStartsItNextFrame) {
-    node->runAction(Sequence::create(CallFuncN::create([](Node* n) { n->runAction(MoveBy::create(1, {60, 0})); }),
+    node->runAction(Sequence::create(CallFuncN::create([](Node* n) {
+                                         n->runAction(MoveBy::create(1, {60, 0}));
+                                     }),
                                      DelayTime::create(1)));
     frames(1);
     EXPECT_EQ(node->numberOfRunningActions(), 2);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "action/Actions.hpp"
 #include "action/ActionFixture.hpp"
+#include "action/Actions.hpp"
 
 namespace eng::testing {
 namespace {
@@ -12,8 +12,8 @@ class SpawnTest : public ActionFixture {};
 
 TEST_F(SpawnTest, PartsRunTogetherEachEndingOnItsOwnTime) {
     int calls = 0;
-    node->runAction(Spawn::create(MoveTo::create(1, {100, 0}), ScaleTo::create(0.5f, 2),
-                                  CallFunc::create([&calls] { ++calls; })));
+    node->runAction(
+        Spawn::create(MoveTo::create(1, {100, 0}), ScaleTo::create(0.5f, 2), CallFunc::create([&calls] { ++calls; })));
     frames(1);
     EXPECT_EQ(calls, 1);
     frames(29);
@@ -35,7 +35,8 @@ TEST_F(SpawnTest, LaterPartWinsASharedProperty) {
 }
 
 TEST_F(SpawnTest, CallbackThatStopsItsNodeStopsTheOtherParts) {
-    node->runAction(Spawn::create(CallFuncN::create([](Node* n) { n->stopAllActions(); }), MoveBy::create(1, {100, 0})));
+    node->runAction(
+        Spawn::create(CallFuncN::create([](Node* n) { n->stopAllActions(); }), MoveBy::create(1, {100, 0})));
     frames(30);
     EXPECT_EQ(node->position().x, 0);
     EXPECT_EQ(node->numberOfRunningActions(), 0);

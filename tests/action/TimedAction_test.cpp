@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "action/Actions.hpp"
 #include "action/ActionFixture.hpp"
+#include "action/Actions.hpp"
 #include "base/Ref.hpp"
 
 namespace eng::testing {
@@ -18,18 +18,24 @@ class TimedActionTest : public ActionFixture {};
 
 struct PropertyCase {
     const char* name;
-    std::function<void(Node*)> prepare;     // the node's state before the action starts
-    std::function<TimedAction*()> make;     // a 1.0 s action
-    std::function<float(const Node*)> read; // the property it drives
-    float half;                             // the value after 30 frames
-    float end;                              // exactly this after 60 frames
+    std::function<void(Node*)> prepare;      // the node's state before the action starts
+    std::function<TimedAction*()> make;      // a 1.0 s action
+    std::function<float(const Node*)> read;  // the property it drives
+    float half;                              // the value after 30 frames
+    float end;                               // exactly this after 60 frames
 };
 
 TEST_F(TimedActionTest, PropertyActionsPassHalfwayAndEndExactlyOnTheLastStep) {
     const std::vector<PropertyCase> cases = {
-        {"MoveTo", [](Node* n) { n->setPosition(0.1f, 0); }, [] { return MoveTo::create(1, {0.7f, 0}); },
+        {"MoveTo", [](Node* n) { n->setPosition(0.1f, 0); },
+         [] {
+             return MoveTo::create(1, {0.7f, 0});
+         },
          [](const Node* n) { return n->position().x; }, 0.4f, 0.7f},
-        {"MoveBy", [](Node* n) { n->setPosition(0.1f, 3); }, [] { return MoveBy::create(1, {0, 0.7f}); },
+        {"MoveBy", [](Node* n) { n->setPosition(0.1f, 3); },
+         [] {
+             return MoveBy::create(1, {0, 0.7f});
+         },
          [](const Node* n) { return n->position().y; }, 3.35f, 3.0f + 0.7f},
         {"ScaleTo x", [](Node* n) { n->setScale(0.3f); }, [] { return ScaleTo::create(1, 0.9f, 2); },
          [](const Node* n) { return n->scaleX(); }, 0.6f, 0.9f},
@@ -47,7 +53,11 @@ TEST_F(TimedActionTest, PropertyActionsPassHalfwayAndEndExactlyOnTheLastStep) {
          [](const Node* n) { return float(n->opacity()); }, 100, 0},
         {"FadeIn", [](Node* n) { n->setOpacity(0); }, [] { return FadeIn::create(1); },
          [](const Node* n) { return float(n->opacity()); }, 128, 255},
-        {"TintTo", [](Node* n) { n->setColor({0, 100, 255}); }, [] { return TintTo::create(1, 200, 0, 255); },
+        {"TintTo",
+         [](Node* n) {
+             n->setColor({0, 100, 255});
+         },
+         [] { return TintTo::create(1, 200, 0, 255); },
          [](const Node* n) { return float(n->color().r) + 1000 * n->color().g; }, 100 + 1000 * 50, 200},
     };
     for (const PropertyCase& c : cases) {

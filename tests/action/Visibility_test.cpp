@@ -60,7 +60,7 @@ TEST_F(VisibilityTest, ShowAndHideInASequenceMakeARegularBlink) {
         Sequence::create(DelayTime::create(2), Show::create(), DelayTime::create(0.2f), Hide::create())));
     const std::vector<bool> seen = trace(2 * 132);
     EXPECT_FALSE(seen[118]);
-    EXPECT_TRUE(seen[119]);   // frame 120, at 2.0 s
+    EXPECT_TRUE(seen[119]);  // frame 120, at 2.0 s
     EXPECT_TRUE(seen[130]);
     EXPECT_FALSE(seen[131]);  // frame 132, at 2.2 s
     EXPECT_TRUE(seen[120 + 131]);

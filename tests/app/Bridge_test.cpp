@@ -8,10 +8,10 @@
 
 #include "AppFixture.hpp"
 #include "app/Entry.hpp"
+#include "audio/Audio.hpp"
 #include "common/HostCalls.hpp"
 #include "common/ScreenRegistry.hpp"
 #include "common/demoClass.hpp"
-#include "audio/Audio.hpp"
 #include "director/Director.hpp"
 #include "platform/JavaBridge.hpp"
 #include "platform/MessageBox.hpp"
@@ -47,18 +47,28 @@ TEST_F(BridgeTest, EachCallOutReachesItsJavaMethodWithItsSignature) {
         JavaCallRecord expected;
     };
     const std::vector<Case> cases = {
-        {"Open_Share_Sheet", [] { demoClass::Open_Share_Sheet(); },
+        {"Open_Share_Sheet",
+         [] { demoClass::Open_Share_Sheet(); },
          {host::saveImage.classPath, "SaveImageAndroidJNI", "(Ljava/lang/String;)V", {"Image_Save.png"}, true, false}},
-        {"ShowFullScreenAd", [] { demoClass::ShowFullScreenAd(); },
+        {"ShowFullScreenAd",
+         [] { demoClass::ShowFullScreenAd(); },
          {"com/quenvaro/glimmerpath", "displayInterstitial", "()V", {}, true, false}},
-        {"ShowAdColonyAd", [] { demoClass::ShowAdColonyAd(); },
+        {"ShowAdColonyAd",
+         [] { demoClass::ShowAdColonyAd(); },
          {host::showAdColonyVideoAd.classPath, "showAdColonyVideoAd", "()V", {}, true, false}},
-        {"openURL", [] { demoClass::openURL("https://example.org/apps?q=a b"); },
-         {host::openURL.classPath, "openURL", "(Ljava/lang/String;)V", {"https://example.org/apps?q=a b"}, true,
+        {"openURL",
+         [] { demoClass::openURL("https://example.org/apps?q=a b"); },
+         {host::openURL.classPath,
+          "openURL",
+          "(Ljava/lang/String;)V",
+          {"https://example.org/apps?q=a b"},
+          true,
           false}},
-        {"requestReview", [] { callHost(host::requestReview); },
+        {"requestReview",
+         [] { callHost(host::requestReview); },
          {"com/quenvaro/glimmerpath", "requestReview", "()V", {}, true, false}},
-        {"getInstance", [] { callHostForObject(host::getInstance); },
+        {"getInstance",
+         [] { callHostForObject(host::getInstance); },
          {"com/quenvaro/glimmerpath", "getInstance", "()Lcom/quenvaro/glimmerpath;", {}, true, true}},
     };
     for (const Case& c : cases) {

@@ -17,7 +17,7 @@
 #include "support/TouchRecorder.hpp"
 
 extern "C" JNIEXPORT void JNICALL LUMESCA_JNI_RENDERER(nativeTouchesBegin)(JNIEnv*, jobject, jintArray, jfloatArray,
-                                                                             jfloatArray);
+                                                                           jfloatArray);
 
 namespace lumesca::testing {
 namespace {
@@ -102,10 +102,8 @@ TEST_F(JniEntryTest, TouchArraysAreReleasedAndNoExceptionIsLeftOrIgnored) {
         std::vector<int> heardIds;
     };
     const std::vector<Case> cases = {
-        {"all pinned", nullptr, 2, {7, 3}},
-        {"a short array bounds the event", nullptr, 1, {7}},
-        {"ids fail", &g_idsArray, 2, {}},
-        {"xs fail", &g_xsArray, 2, {}},
+        {"all pinned", nullptr, 2, {7, 3}}, {"a short array bounds the event", nullptr, 1, {7}},
+        {"ids fail", &g_idsArray, 2, {}},   {"xs fail", &g_xsArray, 2, {}},
         {"ys fail", &g_ysArray, 2, {}},
     };
     for (const Case& c : cases) {

@@ -60,7 +60,7 @@ TEST_F(LifecycleTest, BackgroundStopsFramesAndSilencesEverythingForegroundBrings
 
     entry::pause();
     EXPECT_EQ(kindsOf(audio.takeCalls()), (std::vector<Kind>{Kind::PauseMusic, Kind::PauseAllEffects,
-                                                              Kind::SetEffectsVolume, Kind::SetMusicVolume}));
+                                                             Kind::SetEffectsVolume, Kind::SetMusicVolume}));
     EXPECT_FALSE(director.isAnimating());
     EXPECT_EQ(audio.effectsVolume(), 0.0f);
     EXPECT_EQ(audio.musicVolume(), 0.0f);
@@ -70,7 +70,7 @@ TEST_F(LifecycleTest, BackgroundStopsFramesAndSilencesEverythingForegroundBrings
 
     entry::resume();
     EXPECT_EQ(kindsOf(audio.takeCalls()), (std::vector<Kind>{Kind::ResumeAllEffects, Kind::ResumeMusic,
-                                                              Kind::SetEffectsVolume, Kind::SetMusicVolume}));
+                                                             Kind::SetEffectsVolume, Kind::SetMusicVolume}));
     EXPECT_TRUE(director.isAnimating());
     EXPECT_TRUE(audio.isMusicPlaying());
     EXPECT_FALSE(audio.isEffectPaused(loop));

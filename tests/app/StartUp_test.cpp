@@ -101,7 +101,7 @@ TEST_F(StartUpTest, FirstLaunchStoresTheYearAndTheZeroBasedDayOfTheYear) {
 
 TEST(LanguageNumberTest, MapsEveryRecognisedCodeAndEverythingElseToTen) {
     const std::vector<std::pair<std::string, int>> table = {
-        {"zh", 0}, {"fr", 1}, {"de", 2}, {"es", 3}, {"ru", 4},  {"ko", 5},  {"ja", 6}, {"nl", 7},
+        {"zh", 0}, {"fr", 1},  {"de", 2},  {"es", 3},  {"ru", 4},  {"ko", 5},  {"ja", 6}, {"nl", 7},
         {"ar", 8}, {"en", 10}, {"it", 11}, {"hu", 11}, {"pt", 11}, {"sv", 10}, {"", 10},  {"ZH", 10},
     };
     for (const auto& [code, number] : table) EXPECT_EQ(languageNumberFor(code), number) << code;
@@ -132,16 +132,15 @@ TEST_P(StartUpLanguageTest, TakesTheDeviceLanguageOrTheStoredOverride) {
     EXPECT_FALSE(store.contains("MyMultiLanguageID") && !c.idSet);  // read, never written
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StartUpLanguageTest,
-    ::testing::Values(LanguageCase{"Italian", "it_IT.UTF-8", false, false, false, 0, 11},
-                      LanguageCase{"Swedish", "sv_SE.UTF-8", false, false, false, 0, 10},
-                      LanguageCase{"Dutch", "nl", false, false, false, 0, 7},
-                      LanguageCase{"OverrideWithoutId", "fr", true, true, false, 0, 0},
-                      LanguageCase{"OverrideTakenAsStored", "fr", true, true, true, 9, 9},
-                      LanguageCase{"OverrideOffIgnoresId", "fr", true, false, true, 3, 1},
-                      LanguageCase{"IdWithoutOverride", "de", false, false, true, 3, 2}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StartUpLanguageTest,
+                         ::testing::Values(LanguageCase{"Italian", "it_IT.UTF-8", false, false, false, 0, 11},
+                                           LanguageCase{"Swedish", "sv_SE.UTF-8", false, false, false, 0, 10},
+                                           LanguageCase{"Dutch", "nl", false, false, false, 0, 7},
+                                           LanguageCase{"OverrideWithoutId", "fr", true, true, false, 0, 0},
+                                           LanguageCase{"OverrideTakenAsStored", "fr", true, true, true, 9, 9},
+                                           LanguageCase{"OverrideOffIgnoresId", "fr", true, false, true, 3, 1},
+                                           LanguageCase{"IdWithoutOverride", "de", false, false, true, 3, 2}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct SurfaceCase {
     int width, height;

@@ -172,8 +172,8 @@ TEST(AudioStop, StoppingIdZeroAnUnknownIdOrAnEndedEffectLeavesTheOthersPlaying) 
     const EffectId loop = audio.playEffect("rain.mp3", true);
     const EffectId once = audio.playEffect("click.mp3");
     audio.stopEffect(0);
-    audio.stopEffect(once);      // a one-shot is over as soon as it is played
-    audio.stopEffect(once);      // and stopping it again changes nothing either
+    audio.stopEffect(once);  // a one-shot is over as soon as it is played
+    audio.stopEffect(once);  // and stopping it again changes nothing either
     audio.stopEffect(loop + 100);
     EXPECT_TRUE(audio.isEffectPlaying(loop));
     EXPECT_EQ(audio.activeEffectCount(), 1u);

@@ -37,7 +37,7 @@ protected:
 };
 
 TEST(SlotToGirlIdTest, MapsEachSlotToItsGirlAndLeavesOtherValues) {
-    const std::vector<std::pair<int, int>> table = {{1, 6}, {2, 5}, {3, 3}, {4, 4}, {5, 1},
+    const std::vector<std::pair<int, int>> table = {{1, 6}, {2, 5}, {3, 3}, {4, 4},  {5, 1},
                                                     {6, 2}, {0, 0}, {7, 7}, {-1, -1}};
     for (const auto& [slot, girl] : table) EXPECT_EQ(SlotToGirlId(slot), girl) << slot;
     EXPECT_EQ(SlotToGirlId(5), static_cast<int>(GirlId::India));

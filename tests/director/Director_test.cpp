@@ -26,9 +26,7 @@ class BackKeyLayer : public Layer {
     friend class eng::Making;
 
 public:
-    static BackKeyLayer* create(int* presses) {
-        return eng::make<BackKeyLayer>(presses);
-    }
+    static BackKeyLayer* create(int* presses) { return eng::make<BackKeyLayer>(presses); }
     explicit BackKeyLayer(int* presses) : m_presses(presses) { setBackKeyEnabled(true); }
     void backKeyPressed() override { ++*m_presses; }
     void tick(float) { ++ticks; }
@@ -43,9 +41,7 @@ class Recorder : public Layer {
     friend class eng::Making;
 
 public:
-    static Recorder* create(std::vector<std::string>* log) {
-        return eng::make<Recorder>(log);
-    }
+    static Recorder* create(std::vector<std::string>* log) { return eng::make<Recorder>(log); }
     explicit Recorder(std::vector<std::string>* log) : m_log(log) { setTouchEnabled(true); }
     void touchesBegan(const TouchSet& s) override { note("began", s); }
     void touchesMoved(const TouchSet& s) override { note("moved", s); }

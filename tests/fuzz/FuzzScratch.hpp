@@ -3,10 +3,10 @@
 // Memory-backed when there is one: the inputs write files, and each flush of them syncs.
 #pragma once
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace lumesca::fuzz {
 

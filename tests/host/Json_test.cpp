@@ -49,7 +49,10 @@ TEST(Json, BytesThatAreNotUtf8BecomeTheReplacementCharacter) {
     };
     const std::vector<Case> cases = {
         {"two, three and four bytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
-        {"a lone continuation", "a\x80" "b", "a" + r + "b"},
+        {"a lone continuation",
+         "a\x80"
+         "b",
+         "a" + r + "b"},
         {"bytes no character starts with", "\xC0\xC1\xF5\xFF", r + r + r + r},
         {"cut short at the end", "ok\xE2\x82", "ok" + r},
         {"cut short before an ASCII byte", "\xF0\x9F\x98\"", r + "\\\""},
@@ -72,7 +75,9 @@ TEST(Json, ObjectsKeepTheOrderKeysWereAddedIn) {
                                  .raw("t", inner)
                                  .raw("list", JsonArray().add("1").add("\"x\"").text())
                                  .text();
-    EXPECT_EQ(text, R"({"frame":3,"ev":"scene","ok":false,"transition":null,"t":{"kind":"fade","duration":1},"list":[1,"x"]})");
+    EXPECT_EQ(
+        text,
+        R"({"frame":3,"ev":"scene","ok":false,"transition":null,"t":{"kind":"fade","duration":1},"list":[1,"x"]})");
     EXPECT_EQ(JsonObject().text(), "{}");
     EXPECT_EQ(JsonArray().text(), "[]");
 }

@@ -93,8 +93,11 @@ protected:
     // The options every run gets unless a test gives its own: a private data folder, an empty
     // asset folder, a fixed clock, language and seed.
     std::vector<std::string> baseArgs() const {
-        return {"--data", data().string(), "--assets", (m_dir / "assets").string(), "--clock", "2026-01-01T00:00:00",
-                "--language", "en", "--seed", "1"};
+        return {"--data",     data().string(),
+                "--assets",   (m_dir / "assets").string(),
+                "--clock",    "2026-01-01T00:00:00",
+                "--language", "en",
+                "--seed",     "1"};
     }
 
     // Runs the host with `args`, `input` on its standard input.
@@ -156,7 +159,9 @@ TEST_P(GoldenScript, PrintsWhatIsExpected) {
     EXPECT_EQ(result.status, expectedErr.empty() ? 0 : 1);
     const std::vector<std::string> expected = lines(substitute(readFile(base.string() + ".out")));
     EXPECT_TRUE(matches(expected, 0, lines(result.out), 0))
-        << "---- expected\n" << substitute(readFile(base.string() + ".out")) << "---- actual\n" << result.out;
+        << "---- expected\n"
+        << substitute(readFile(base.string() + ".out")) << "---- actual\n"
+        << result.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, GoldenScript,
@@ -210,8 +215,8 @@ TEST_F(HostTest, MissingJavaClassesAndMethodsMakeTheHostsCallsComeToNothing) {
         const std::string call = R"({"frame":1,"ev":"host","class":"com/quenvaro/glimmerpath","method":"getInstance",)"
                                  R"("sig":"()Lcom/quenvaro/glimmerpath;","args":[],"found":)" +
                                  std::string(c.found ? "true" : "false") + "}\n";
-        EXPECT_NE(result.out.find(call), std::string::npos)
-            << ::testing::PrintToString(c.missing) << "\n" << result.out;
+        EXPECT_NE(result.out.find(call), std::string::npos) << ::testing::PrintToString(c.missing) << "\n"
+                                                            << result.out;
     }
 }
 
@@ -276,8 +281,8 @@ TEST_F(HostTest, TheDataFolderKeepsTheFirstLaunchAcrossRuns) {
 
 TEST_F(HostTest, ABadCommandLineIsRefusedWithTheUsage) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--surface", "768"}, {"--clock", "2026-02-30T00:00:00"}, {"--seed", "-3"}, {"--frobnicate", "1"},
-        {"--assets"},        {"a.script", "b.script"},           {"/no/such/file.script"},
+        {"--surface", "768"}, {"--clock", "2026-02-30T00:00:00"}, {"--seed", "-3"},         {"--frobnicate", "1"},
+        {"--assets"},         {"a.script", "b.script"},           {"/no/such/file.script"},
     };
     for (const auto& args : cases) {
         const HostRun result = run(args);
@@ -293,7 +298,9 @@ TEST_F(HostTest, ShotWritesThePictureOfTheScreen) {
     const fs::path file = m_dir / "shots" / "01 title.png";
     const HostRun result = runScript("frames 1\nshot " + file.string() + "\n");
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, R"({"frame":1,"shot":")" + file.string() + R"(","width":768,"height":1024,"ok":true})" "\n");
+    EXPECT_EQ(result.out, R"({"frame":1,"shot":")" + file.string() +
+                              R"(","width":768,"height":1024,"ok":true})"
+                              "\n");
     const auto picture = eng::Image::loadPng(file.string());
     ASSERT_TRUE(picture.has_value());
     EXPECT_EQ(picture->width(), 768);
@@ -356,11 +363,14 @@ TEST_F(HostTest, PipedLinesAreAnsweredOneByOne) {
         }
         return answer;
     };
-    EXPECT_EQ(ask("echo one"), R"({"frame":0,"echo":"one"})" "\n");
+    EXPECT_EQ(ask("echo one"), R"({"frame":0,"echo":"one"})"
+                               "\n");
     EXPECT_EQ(ask("frames 2"
                   "\necho two"),
-              R"({"frame":2,"echo":"two"})" "\n");
-    EXPECT_EQ(ask("nonsense\necho three"), R"({"frame":2,"echo":"three"})" "\n");
+              R"({"frame":2,"echo":"two"})"
+              "\n");
+    EXPECT_EQ(ask("nonsense\necho three"), R"({"frame":2,"echo":"three"})"
+                                           "\n");
     EXPECT_EQ(ask("quit"), "");  // the host ends: the pipe closes with nothing more
     close(toHost[1]);
     int status = 0;

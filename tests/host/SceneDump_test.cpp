@@ -21,9 +21,7 @@ class NamedLayer : public eng::Layer {
     friend class eng::Making;
 
 public:
-    static NamedLayer* create(const char* name) {
-        return eng::make<NamedLayer>(name);
-    }
+    static NamedLayer* create(const char* name) { return eng::make<NamedLayer>(name); }
     const char* className() const override { return m_name; }
 
 private:

@@ -57,7 +57,11 @@ protected:
 
 private:
     Probe(std::string name, Log& log, Kind kind, int priority, bool swallows, std::function<bool(Touch*)> claims)
-        : m_name(std::move(name)), m_log(log), m_kind(kind), m_priority(priority), m_swallows(swallows),
+        : m_name(std::move(name)),
+          m_log(log),
+          m_kind(kind),
+          m_priority(priority),
+          m_swallows(swallows),
           m_claims(std::move(claims)) {
         setTouchEnabled(true);
     }
@@ -143,8 +147,8 @@ const std::vector<OrderCase> kOrderCases = {
       {"Mm1", Kind::Multi, -1, false, {}},
       {"M2", Kind::Multi, 0, false, {}}},
      {B{kBegan, {1}}, B{kMoved, {1}}},
-     {"Pm3.began1", "A0.began1", "B0.began1", "P5.began1", "Mm1.began[1]", "M1.began[1]", "M2.began[1]",
-      "Pm3.moved1", "A0.moved1", "B0.moved1", "P5.moved1", "Mm1.moved[1]", "M1.moved[1]", "M2.moved[1]"}},
+     {"Pm3.began1", "A0.began1", "B0.began1", "P5.began1", "Mm1.began[1]", "M1.began[1]", "M2.began[1]", "Pm3.moved1",
+      "A0.moved1", "B0.moved1", "P5.moved1", "Mm1.moved[1]", "M1.moved[1]", "M2.moved[1]"}},
     {"a swallowing claim hides the touch from everything after it, in every phase",
      {{"S", Kind::Single, -5, true, {}}, {"T", Kind::Single, 0, false, {}}, {"M", Kind::Multi, 0, false, {}}},
      {B{kBegan, {1}}, B{kMoved, {1}}, B{kEnded, {1}}},
@@ -163,8 +167,7 @@ const std::vector<OrderCase> kOrderCases = {
     {"multi-touch handlers get only the unclaimed part of a set, in host order",
      {{"S", Kind::Single, -1, true, {2}}, {"M", Kind::Multi, 0, false, {}}},
      {B{kBegan, {3, 2, 1}}, B{kMoved, {1, 2, 3}}, B{kEnded, {2}}, B{kEnded, {3, 1}}},
-     {"S.began3-", "S.began2", "S.began1-", "M.began[3,1]", "S.moved2", "M.moved[1,3]", "S.ended2",
-      "M.ended[3,1]"}},
+     {"S.began3-", "S.began2", "S.began1-", "M.began[3,1]", "S.moved2", "M.moved[1,3]", "S.ended2", "M.ended[3,1]"}},
     {"unknown ids are ignored, a repeated id counts once",
      {{"A", Kind::Single, 0, false, {}}, {"M", Kind::Multi, 0, false, {}}},
      {B{kMoved, {7}}, B{kEnded, {7}}, B{kBegan, {1, 1}}, B{kEnded, {8, 1}}},
@@ -172,8 +175,7 @@ const std::vector<OrderCase> kOrderCases = {
     {"a began for a finger still down cancels the old touch first",
      {{"A", Kind::Single, 0, false, {}}, {"M", Kind::Multi, 0, false, {}}},
      {B{kBegan, {1}}, B{kBegan, {1}}, B{kEnded, {1}}},
-     {"A.began1", "M.began[1]", "A.cancelled1", "M.cancelled[1]", "A.began1", "M.began[1]", "A.ended1",
-      "M.ended[1]"}},
+     {"A.began1", "M.began[1]", "A.cancelled1", "M.cancelled[1]", "A.began1", "M.began[1]", "A.ended1", "M.ended[1]"}},
 };
 
 void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.title; }

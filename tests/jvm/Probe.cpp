@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "common/HostCalls.hpp"
-#include "common/demoClass.hpp"
 #include "audio/Audio.hpp"
 #include "base/Make.hpp"
+#include "common/HostCalls.hpp"
+#include "common/demoClass.hpp"
 #include "director/Director.hpp"
 #include "input/Touch.hpp"
 #include "input/TouchDispatcher.hpp"

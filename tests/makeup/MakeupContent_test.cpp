@@ -106,7 +106,7 @@ TEST(MakeupContent, TheChoiceNumberNamesThePictureTheThumbnailShows) {
     };
     // Egypt's hair thumbnail with tag 2005 shows picture 6; India's with tag 2006 shows 6.
     const Case cases[] = {
-        {2, MakeupItem::Hair, 5, 6},      {1, MakeupItem::Hair, 6, 6},     {3, MakeupItem::Hair, 3, 4},
+        {2, MakeupItem::Hair, 5, 6},      {1, MakeupItem::Hair, 6, 6},      {3, MakeupItem::Hair, 3, 4},
         {2, MakeupItem::EyeColour, 2, 3}, {1, MakeupItem::EyeColour, 2, 2}, {3, MakeupItem::EyeColour, 2, 2},
         {2, MakeupItem::Eyelash, 4, 5},   {1, MakeupItem::Eyelash, 6, 6},   {3, MakeupItem::Lipstick, 1, 2},
         {3, MakeupItem::Necklace, 5, 5},  {2, MakeupItem::Earring, 1, 1},

@@ -140,8 +140,8 @@ protected:
     MakeupScene* dubai() {
         writeGirlPictures(kDubaiMakeup);
         // Her own pictures from the files above, not the cached squares.
-        for (const char* name : {"Dubai_girl_Background.png", "Character3_Body.png", "Dubai_Girl_panel.png",
-                                 "INDpanel.png"})
+        for (const char* name :
+             {"Dubai_girl_Background.png", "Character3_Body.png", "Dubai_Girl_panel.png", "INDpanel.png"})
             eng::TextureCache::instance().removeTexture(name);
         return settled(3);
     }
@@ -166,11 +166,11 @@ TEST_F(MakeupShareTest, ThePictureShowsTheGirlAndStripWithoutDrawerPanelOrListAn
     ASSERT_TRUE(picture.has_value());
     EXPECT_EQ(picture->width(), 768);
     EXPECT_EQ(picture->height(), 1024);
-    EXPECT_EQ(at(*picture, 386, 513), kGreen);    // her body (the container stands 30 lower)
-    EXPECT_EQ(at(*picture, 700, 800), kBlue);     // no panel over the background
-    EXPECT_EQ(at(*picture, 80, 936), kBlue);      // no drawer
-    EXPECT_EQ(at(*picture, 710, 350), kBlue);     // no thumbnail
-    EXPECT_EQ(at(*picture, 100, 75), kYellow);    // the strip's panel stays
+    EXPECT_EQ(at(*picture, 386, 513), kGreen);  // her body (the container stands 30 lower)
+    EXPECT_EQ(at(*picture, 700, 800), kBlue);   // no panel over the background
+    EXPECT_EQ(at(*picture, 80, 936), kBlue);    // no drawer
+    EXPECT_EQ(at(*picture, 710, 350), kBlue);   // no thumbnail
+    EXPECT_EQ(at(*picture, 100, 75), kYellow);  // the strip's panel stays
     // Afterwards the hair list is back, shown and draggable, and the rest as it was.
     EXPECT_TRUE(scene->thumbPanelBackground->isVisible());
     EXPECT_TRUE(scene->listOf(1)->isVisible());
@@ -205,7 +205,8 @@ TEST_F(MakeupShareTest, OnATallScreenThePictureIsUnsqueezedAndTheSqueezeReturnsE
         const float squeezed = scene->scaleY();
         EXPECT_FLOAT_EQ(squeezed, 0.8f);
         float during = 0;
-        eng::RenderTarget::setSaveObserver([&](const std::filesystem::path&, int, int, bool) { during = scene->scaleY(); });
+        eng::RenderTarget::setSaveObserver(
+            [&](const std::filesystem::path&, int, int, bool) { during = scene->scaleY(); });
         isSharing = true;
         frames(1);
         eng::RenderTarget::setSaveObserver({});

@@ -53,7 +53,8 @@ protected:
     static std::vector<Vec2> stars(const MakeupScene* scene) {
         std::vector<Vec2> out;
         for (const eng::Node* child : scene->children())
-            if (const auto* p = dynamic_cast<const eng::ParticleSystem*>(child); p && p->plistFile() == "SHINING_STAR.plist")
+            if (const auto* p = dynamic_cast<const eng::ParticleSystem*>(child);
+                p && p->plistFile() == "SHINING_STAR.plist")
                 out.push_back(p->position());
         return out;
     }
@@ -117,12 +118,27 @@ TEST_F(MakeupGirlsTest, JapanWesternAndUSShowTheirOwnLookWithEveryChoiceAtZero) 
         int pages;
     };
     const Case cases[] = {
-        {4, {F::Hair, F::Earring, F::Lips, F::LeftEye}, {F::EyeShadow, F::Eyeliner, F::Eyelash, F::Blush}, F::Hair,
-         "Japanease_Girl_Hair1.png", 30, 5},
-        {5, {F::DefaultHair, F::Dress, F::Lips}, {F::Hair, F::EyeShadow, F::Eyeliner, F::DefaultEyeliner, F::Eyelash,
-          F::Blush, F::Earring, F::Bow}, F::Lips, "Character5_Lips.png", 30, 4},
-        {6, {F::Hair, F::Lips}, {F::EyeShadow, F::Eyeliner, F::Eyelash, F::Blush, F::Earring, F::Bow}, F::Hair,
-         "Phase6_Hair_Char_1.png", 30, 5},
+        {4,
+         {F::Hair, F::Earring, F::Lips, F::LeftEye},
+         {F::EyeShadow, F::Eyeliner, F::Eyelash, F::Blush},
+         F::Hair,
+         "Japanease_Girl_Hair1.png",
+         30,
+         5},
+        {5,
+         {F::DefaultHair, F::Dress, F::Lips},
+         {F::Hair, F::EyeShadow, F::Eyeliner, F::DefaultEyeliner, F::Eyelash, F::Blush, F::Earring, F::Bow},
+         F::Lips,
+         "Character5_Lips.png",
+         30,
+         4},
+        {6,
+         {F::Hair, F::Lips},
+         {F::EyeShadow, F::Eyeliner, F::Eyelash, F::Blush, F::Earring, F::Bow},
+         F::Hair,
+         "Phase6_Hair_Char_1.png",
+         30,
+         5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "girl " << c.girl);
@@ -190,20 +206,26 @@ struct ItemCase {
 
 // One row per category and girl where the tables differ most.
 const ItemCase kItemCases[] = {
-    {1, I::Eyeliner, 3, F::Eyeliner, "Indian_Girl_eye_liner_ (3).png", "Indian_Girl_eye_liner_ (3).png", false, 0.9f, 1.0f},
-    {2, I::Eyeliner, 3, F::Eyeliner, "Egypt_Girl_eye_liner_ (3).png", "egypt_girl_Eyeliner_D-folt.png", false, 0.9f, 0.8f},
+    {1, I::Eyeliner, 3, F::Eyeliner, "Indian_Girl_eye_liner_ (3).png", "Indian_Girl_eye_liner_ (3).png", false, 0.9f,
+     1.0f},
+    {2, I::Eyeliner, 3, F::Eyeliner, "Egypt_Girl_eye_liner_ (3).png", "egypt_girl_Eyeliner_D-folt.png", false, 0.9f,
+     0.8f},
     {4, I::Eyeliner, 2, F::Eyeliner, "Japanease_Girl_Eye Line2.png", "Japanease_Girl_Eye Line2.png", false, 0.5f, 0.6f},
     {6, I::Eyeliner, 2, F::Eyeliner, "Phase6_EyeLiner_Char_2.png", "Phase6_EyeLiner_Char_1.png", false, 0.9f, 1.0f},
     {2, I::Eyelash, 4, F::Eyelash, "Egypt_Girl_eye_lash_ (5).png", "Egypt_Girl_eye_lash_ (5).png", false, 0.9f, 0.7f},
     {1, I::Eyelash, 6, F::Eyelash, "Indian_Girl_eyelash_ (6).png", "Indian_Girl_eyelash_ (6).png", false, 0.9f, 0.8f},
-    {5, I::Eyelash, 2, F::Eyelash, "Westurn_Girl_Eyelash_ (3)p.png", "Westurn_Girl_Eyelash_ (3)p.png", false, 0.9f, 0.7f},
+    {5, I::Eyelash, 2, F::Eyelash, "Westurn_Girl_Eyelash_ (3)p.png", "Westurn_Girl_Eyelash_ (3)p.png", false, 0.9f,
+     0.7f},
     {6, I::Eyelash, 1, F::Eyelash, "Phase6_EyeLash_Char_1.png", "Phase6_EyeLash_Char_1.png", false, 0.7f, 0.8f},
-    {3, I::EyeShadow, 1, F::EyeShadow, "Dubai_Girl_eye_shadow_ (1).png", "Dubai_Girl_eye_shadow_ (1).png", false, 0.9f, 0.7f},
-    {4, I::EyeShadow, 5, F::EyeShadow, "Japanease_Girl_Eye Shadow5.png", "Japanease_Girl_Eye Shadow1.png", false, 0.9f, 0.8f},
+    {3, I::EyeShadow, 1, F::EyeShadow, "Dubai_Girl_eye_shadow_ (1).png", "Dubai_Girl_eye_shadow_ (1).png", false, 0.9f,
+     0.7f},
+    {4, I::EyeShadow, 5, F::EyeShadow, "Japanease_Girl_Eye Shadow5.png", "Japanease_Girl_Eye Shadow1.png", false, 0.9f,
+     0.8f},
     {5, I::Blush, 7, F::Blush, "Westurn_Girl_Blush_ (7).png", "Westurn_Girl_Blush_ (1).png", false, 0.9f, 1.0f},
     {2, I::Blush, 2, F::Blush, "Egypt_Girl_blush_ (2).png", "Egypt_Girl_blush_ (1).png", false, 0.9f, 0.6f},
     {2, I::Earring, 1, F::Earring, "Egypt_Girl_ear_ring_ (1).png", "Egypt_Girl_ear_ring_ (1).png", false, 0.9f, 1.0f},
-    {4, I::Earring, 10, F::Earring, "Japanease_Girl_Ear rings10.png", "Japanease_Girl_Ear rings1.png", false, 1.1f, 1.3f},
+    {4, I::Earring, 10, F::Earring, "Japanease_Girl_Ear rings10.png", "Japanease_Girl_Ear rings1.png", false, 1.1f,
+     1.3f},
     {6, I::Earring, 3, F::Earring, "Phase6_EarRings_Char_3.png", "Phase6_EarRings_Char_1.png", false, 1.1f, 1.3f},
     {3, I::Necklace, 4, F::Necklace, "Dubai_Girl_neckleas_ (4).png", "Dubai_Girl_neckleas_ (1).png", false, 0.9f, 1.0f},
     {4, I::Hair, 7, F::Hair, "Japanease_Girl_Hair7.png", "Japanease_Girl_Hair1.png", true, 0.9f, 1.0f},
@@ -353,8 +375,11 @@ TEST_F(MakeupGirlsTest, TheUSBandScalesWithTheScreenAndHerHairListReachesTo900) 
         float y;
         bool counts;
     };
-    const Case cases[] = {{I::Hair, 897, true}, {I::Hair, 900, false}, {I::Lipstick, 897, false},
-                          {I::Lipstick, 295, false}, {I::Lipstick, 296, true}};
+    const Case cases[] = {{I::Hair, 897, true},
+                          {I::Hair, 900, false},
+                          {I::Lipstick, 897, false},
+                          {I::Lipstick, 295, false},
+                          {I::Lipstick, 296, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << index(c.item) << " at " << c.y);
         clearMakeupChoices();

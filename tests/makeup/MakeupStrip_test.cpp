@@ -20,7 +20,6 @@ namespace {
 using eng::TouchPhase;
 using eng::Vec2;
 
-
 class MakeupStripTest : public MakeupFixture {
 protected:
     // A scene whose strip has slid in and whose hair thumbnails have flown in.

@@ -59,7 +59,8 @@ protected:
     static std::vector<Vec2> stars(const MakeupScene* scene) {
         std::vector<Vec2> out;
         for (const eng::Node* child : scene->children())
-            if (const auto* p = dynamic_cast<const eng::ParticleSystem*>(child); p && p->plistFile() == "SHINING_STAR.plist") {
+            if (const auto* p = dynamic_cast<const eng::ParticleSystem*>(child);
+                p && p->plistFile() == "SHINING_STAR.plist") {
                 EXPECT_EQ(p->zOrder(), 20);
                 out.push_back(p->position());
             }
@@ -170,8 +171,11 @@ TEST_F(MakeupThumbTest, ThePulseRunsOnTheTappedThumbnailAndEndsAtItsRest) {
         float rest;
     };
     // Egypt's and Dubai's hair choices start at 1 while their first thumbnail sits in row 0.
-    const Case cases[] = {{2, I::Hair, 1, 1.0f}, {3, I::Hair, 1, 1.0f}, {1, I::Lipstick, 2, 0.8f},
-                          {2, I::Lipstick, 9, 0.7f}, {3, I::EyeColour, 10, 1.0f}};
+    const Case cases[] = {{2, I::Hair, 1, 1.0f},
+                          {3, I::Hair, 1, 1.0f},
+                          {1, I::Lipstick, 2, 0.8f},
+                          {2, I::Lipstick, 9, 0.7f},
+                          {3, I::EyeColour, 10, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "girl " << c.girl << " item " << index(c.item));
         MakeupScene* scene = settled(c.girl);

@@ -12,8 +12,14 @@ TEST(Base64, DecodesWithOrWithoutPaddingAndAcrossLineBreaks) {
         const char* text;
         const char* bytes;
     } cases[] = {
-        {"", ""},           {"Zg==", "f"},      {"Zg", "f"},          {"Zm8=", "fo"},
-        {"Zm8", "fo"},      {"Zm9v", "foo"},    {"Zm9vYg==", "foob"}, {" Zm9v\n YmFy\r\n", "foobar"},
+        {"", ""},
+        {"Zg==", "f"},
+        {"Zg", "f"},
+        {"Zm8=", "fo"},
+        {"Zm8", "fo"},
+        {"Zm9v", "foo"},
+        {"Zm9vYg==", "foob"},
+        {" Zm9v\n YmFy\r\n", "foobar"},
         {"Zm9vYmE=\n", "fooba"},
     };
     for (const auto& c : cases) {

@@ -70,11 +70,16 @@ TEST(ParticleConfig, MapsEveryStandardKeyOfARealFile) {
         {"finishColorVariance", &ParticleConfig::endColorVariance, 0.4f},
     };
     std::map<std::string, double> keys = {
-        {"maxParticles", 150},          {"emitterType", 1},
-        {"gravityx", 3},                {"gravityy", -98},
-        {"sourcePositionx", 160},       {"sourcePositiony", 240},
-        {"sourcePositionVariancex", 7}, {"sourcePositionVariancey", 9},
-        {"blendFuncSource", 1},         {"blendFuncDestination", 1},
+        {"maxParticles", 150},
+        {"emitterType", 1},
+        {"gravityx", 3},
+        {"gravityy", -98},
+        {"sourcePositionx", 160},
+        {"sourcePositiony", 240},
+        {"sourcePositionVariancex", 7},
+        {"sourcePositionVariancey", 9},
+        {"blendFuncSource", 1},
+        {"blendFuncDestination", 1},
     };
     for (const auto& f : floats) keys[f.key] = f.value;
     for (const auto& c : colors) {
@@ -126,7 +131,8 @@ TEST(ParticleConfig, EmbeddedPictureMayBeGzipZlibOrPlain) {
         {"plain", png},
     };
     for (const auto& c : cases) {
-        const auto config = configOf(emitterPlist({{"maxParticles", 1}}, textureEntries("a.png", testing::encodeBase64(c.stored))));
+        const auto config =
+            configOf(emitterPlist({{"maxParticles", 1}}, textureEntries("a.png", testing::encodeBase64(c.stored))));
         ASSERT_TRUE(config) << c.what;
         EXPECT_EQ(config->textureImage, png) << c.what;
     }
@@ -184,8 +190,8 @@ TEST(ParticleConfig, NonsensicalValuesAreClampedAndReported) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.text);
-        const auto root = parsePlist(emitterPlist({{"maxParticles", 4}}, std::string("<key>") + c.key +
-                                                                              "</key><real>" + c.text + "</real>"));
+        const auto root = parsePlist(
+            emitterPlist({{"maxParticles", 4}}, std::string("<key>") + c.key + "</key><real>" + c.text + "</real>"));
         ASSERT_TRUE(root);
         std::vector<std::string> adjusted;
         const auto config = ParticleConfig::fromPlist(*root, &adjusted);

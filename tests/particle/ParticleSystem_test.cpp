@@ -71,7 +71,8 @@ TEST_F(ParticleSystemTest, LoadsADescriptionFileWithItsEmbeddedPicture) {
                                                      {"sourcePositionx", 100},
                                                      {"sourcePositiony", 50}},
                                                     "<key>textureFileName</key><string>magic.png</string>"
-                                                    "<key>textureImageData</key><string>" + picture + "</string>"));
+                                                    "<key>textureImageData</key><string>" +
+                                                        picture + "</string>"));
     ParticleSystem* s = ParticleSystem::create("magic.plist");
     ASSERT_TRUE(s);
     EXPECT_STREQ(s->kind(), "ParticleSystem");
@@ -96,16 +97,16 @@ TEST_F(ParticleSystemTest, AnEmbeddedPictureOverThePixelCapShowsThePlaceholderWi
         SCOPED_TRACE(fileName);
         clearLog();
         TextureCache::instance().removeAll();
-        writeAsset("huge.plist", testing::emitterPlist({{"maxParticles", 4}, {"particleLifespan", 1}},
-                                                       std::string("<key>textureFileName</key><string>") + fileName +
-                                                           "</string><key>textureImageData</key><string>" + huge +
-                                                           "</string>"));
+        writeAsset("huge.plist",
+                   testing::emitterPlist({{"maxParticles", 4}, {"particleLifespan", 1}},
+                                         std::string("<key>textureFileName</key><string>") + fileName +
+                                             "</string><key>textureImageData</key><string>" + huge + "</string>"));
         ParticleSystem* s = ParticleSystem::create("huge.plist");
         ASSERT_TRUE(s->texture());
         EXPECT_TRUE(s->texture()->isPlaceholder());
         EXPECT_TRUE(s->isActive());
-        EXPECT_EQ(logLines(),
-                  std::vector<std::string>{"particle: refusing the picture in \"huge.plist\": over 4096 x 4096 pixels"});
+        EXPECT_EQ(logLines(), std::vector<std::string>{
+                                  "particle: refusing the picture in \"huge.plist\": over 4096 x 4096 pixels"});
     }
 }
 
@@ -281,7 +282,8 @@ TEST_F(ParticleSystemTest, EachSystemHasItsOwnSeededRandomness) {
     b->resetSystem();
     frames(30);
     ASSERT_EQ(a->particleCount(), b->particleCount());
-    for (std::size_t i = 0; i < a->particleCount(); ++i) EXPECT_EQ(a->particles()[i].position, b->particles()[i].position);
+    for (std::size_t i = 0; i < a->particleCount(); ++i)
+        EXPECT_EQ(a->particles()[i].position, b->particles()[i].position);
 }
 
 TEST_F(ParticleSystemTest, GravityModeAcceleratesAlongTheConfiguredForces) {

@@ -13,9 +13,9 @@ TEST(Device, LanguageTableReportsEnglishForUnrecognisedCodes) {
         const char* reported;
     };
     const Case cases[] = {
-        {"it", "it"}, {"sv", "en"}, {"nl", "nl"}, {"zh", "zh"}, {"hu", "hu"}, {"pt", "pt"},
-        {"ar", "ar"}, {"ko", "ko"}, {"pl", "en"}, {"IT", "it"}, {"it_IT.UTF-8", "it"},
-        {"pt-BR", "pt"}, {"de_DE@euro", "de"}, {"C", "en"}, {"POSIX", "en"}, {"ita", "en"},
+        {"it", "it"},         {"sv", "en"}, {"nl", "nl"},    {"zh", "zh"},  {"hu", "hu"},          {"pt", "pt"},
+        {"ar", "ar"},         {"ko", "ko"}, {"pl", "en"},    {"IT", "it"},  {"it_IT.UTF-8", "it"}, {"pt-BR", "pt"},
+        {"de_DE@euro", "de"}, {"C", "en"},  {"POSIX", "en"}, {"ita", "en"},
     };
     for (const auto& c : cases) {
         setLanguageCode(c.set);

@@ -65,9 +65,15 @@ TEST_F(FileSystemTest, LinksAreFollowedOnlyWhileTheyStayInsideTheAssetFolder) {
         const char* name;
         bool allowed;
     } cases[] = {
-        {"file_out.png", false},      {"folder_out/secret.png", false}, {"relative_out.png", false},
-        {"folder_out/none.png", false}, {"loop_a", false},              {"file_in.png", true},
-        {"folder_in/star.png", true}, {"real/star.png", true},          {"real/missing.png", true},
+        {"file_out.png", false},
+        {"folder_out/secret.png", false},
+        {"relative_out.png", false},
+        {"folder_out/none.png", false},
+        {"loop_a", false},
+        {"file_in.png", true},
+        {"folder_in/star.png", true},
+        {"real/star.png", true},
+        {"real/missing.png", true},
     };
     for (int round = 0; round < 2; ++round) {
         for (const auto& c : cases) {
@@ -82,8 +88,9 @@ TEST_F(FileSystemTest, LinksAreFollowedOnlyWhileTheyStayInsideTheAssetFolder) {
     // Each refusal is reported once, however often the name is asked for.
     std::vector<std::string> expected;
     for (const auto& c : cases) {
-        if (!c.allowed) expected.push_back(std::string("filesystem: refusing asset \"") + c.name +
-                                           "\": it leads outside the asset folder");
+        if (!c.allowed)
+            expected.push_back(std::string("filesystem: refusing asset \"") + c.name +
+                               "\": it leads outside the asset folder");
     }
     EXPECT_EQ(m_log.lines(), expected);
     EXPECT_FALSE(existingAssetPath("file_out.png").has_value());

@@ -25,13 +25,14 @@ protected:
 };
 
 TEST_F(JavaBridgeTest, WithoutVmCallsAreRecordedWithArgumentsAsText) {
-    EXPECT_TRUE(JavaBridge::callStaticVoid(kBridge, "SaveImageAndroidJNI", "(Ljava/lang/String;)V", {"Image_Save.png"}));
+    EXPECT_TRUE(
+        JavaBridge::callStaticVoid(kBridge, "SaveImageAndroidJNI", "(Ljava/lang/String;)V", {"Image_Save.png"}));
     EXPECT_TRUE(JavaBridge::callStaticVoid(kMain, "mixed", "(Ljava/lang/String;IZ)V", {"a b", -3, true}));
     EXPECT_TRUE(JavaBridge::callStaticObject(kMain, "getInstance", "()Lcom/example/host/Main;"));
     const auto calls = RecordingJavaHost::calls();
     ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[0], (JavaCallRecord{kBridge, "SaveImageAndroidJNI", "(Ljava/lang/String;)V", {"Image_Save.png"},
-                                        true, false}));
+    EXPECT_EQ(calls[0], (JavaCallRecord{
+                            kBridge, "SaveImageAndroidJNI", "(Ljava/lang/String;)V", {"Image_Save.png"}, true, false}));
     EXPECT_EQ(calls[1].args, (std::vector<std::string>{"a b", "-3", "true"}));
     EXPECT_TRUE(calls[2].returnsObject);
     EXPECT_EQ(JavaBridge::environment(), nullptr);
@@ -41,7 +42,8 @@ TEST_F(JavaBridgeTest, MissingClassOrMethodIsSilentAndRecordedNotFoundAndTheNext
     RecordingJavaHost::setClassMissing(kBridge);
     RecordingJavaHost::setMethodMissing(std::string(kMain) + ".requestReview");
 
-    EXPECT_FALSE(JavaBridge::callStaticVoid(kBridge, "SaveImageAndroidJNI", "(Ljava/lang/String;)V", {"Image_Save.png"}));
+    EXPECT_FALSE(
+        JavaBridge::callStaticVoid(kBridge, "SaveImageAndroidJNI", "(Ljava/lang/String;)V", {"Image_Save.png"}));
     EXPECT_FALSE(JavaBridge::callStaticVoid(kMain, "requestReview", "()V"));
     EXPECT_TRUE(JavaBridge::callStaticVoid(kMain, "displayInterstitial", "()V"));  // same class, other method
     EXPECT_TRUE(JavaBridge::callStaticObject(kMain, "getInstance", "()Lcom/example/host/Main;"));

@@ -27,7 +27,10 @@ TEST_F(NotificationCenterTest, PostReachesObserversOfThatNameInOrderWithTheObjec
     bool freed = false;
     auto* token = new Token(&freed);
     Ref* seen = nullptr;
-    centre().addObserver(&m_a, "event_come_to_foreground", [&](Ref* o) { m_calls.push_back("a"); seen = o; });
+    centre().addObserver(&m_a, "event_come_to_foreground", [&](Ref* o) {
+        m_calls.push_back("a");
+        seen = o;
+    });
     centre().addObserver(&m_b, "event_come_to_foreground", [&](Ref*) { m_calls.push_back("b"); });
     centre().addObserver(&m_c, "other", [&](Ref*) { m_calls.push_back("c"); });
     centre().post("event_come_to_foreground", token);
@@ -40,8 +43,8 @@ TEST_F(NotificationCenterTest, PostReachesObserversOfThatNameInOrderWithTheObjec
 TEST_F(NotificationCenterTest, RemovalDuringPostSkipsTheRemovedAndAdditionsWaitForTheNextPost) {
     centre().addObserver(&m_a, "n", [&](Ref*) {
         m_calls.push_back("a");
-        centre().removeObserver(&m_a, "n");      // itself
-        centre().removeAllObservers(&m_b);       // one not yet reached
+        centre().removeObserver(&m_a, "n");  // itself
+        centre().removeAllObservers(&m_b);   // one not yet reached
         centre().addObserver(&m_c, "n", [&](Ref*) { m_calls.push_back("c"); });
     });
     centre().addObserver(&m_b, "n", [&](Ref*) { m_calls.push_back("b"); });

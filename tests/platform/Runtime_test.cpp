@@ -77,7 +77,7 @@ TEST_F(ClockTest, InjectedStartGivesYearAndDayOfYearWhateverTheTimeZone) {
         int hour;
     };
     const Case cases[] = {
-        {"2026-01-01T00:00:00", 126, 0, 0},   {"2026-12-31T23:59:59", 126, 364, 23},
+        {"2026-01-01T00:00:00", 126, 0, 0},    {"2026-12-31T23:59:59", 126, 364, 23},
         {"2028-12-31T12:00:00", 128, 365, 12}, {"2028-03-01T08:30:00", 128, 60, 8},
         {"1999-07-04T01:02:03", 99, 184, 1},
     };
@@ -113,9 +113,9 @@ TEST_F(ClockTest, InjectedClockMovesOnlyWithSimulatedSteps) {
 }
 
 TEST_F(ClockTest, ParseRefusesMalformedAndImpossibleTimesWithOneLineEach) {
-    for (const char* text : {"2026-1-01T00:00:00", "2026-01-01 00:00:00", "2026-02-29T00:00:00",
-                             "2026-13-01T00:00:00", "2026-04-31T00:00:00", "2026-01-01T24:00:00",
-                             "2026-01-01T00:60:00", "2026-01-01T00:00:00Z", ""}) {
+    for (const char* text :
+         {"2026-1-01T00:00:00", "2026-01-01 00:00:00", "2026-02-29T00:00:00", "2026-13-01T00:00:00",
+          "2026-04-31T00:00:00", "2026-01-01T24:00:00", "2026-01-01T00:60:00", "2026-01-01T00:00:00Z", ""}) {
         m_log.clear();
         EXPECT_FALSE(parseLocalTime(text).has_value()) << text;
         EXPECT_EQ(m_log.count("clock: cannot read time"), 1) << text;

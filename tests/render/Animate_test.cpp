@@ -26,7 +26,8 @@ protected:
         scene->addChild(sprite);
     }
     void TearDown() override {
-        for (const char* name : {"anim_a.png", "anim_b.png", "anim_c.png"}) TextureCache::instance().removeTexture(name);
+        for (const char* name : {"anim_a.png", "anim_b.png", "anim_c.png"})
+            TextureCache::instance().removeTexture(name);
         ActionFixture::TearDown();
     }
     std::string shown() const { return sprite->texture()->fileName(); }

@@ -1,3 +1,5 @@
+// The tables here are laid out by hand, one entry to a row.
+// clang-format off
 #include "render/Canvas.hpp"
 
 #include <gtest/gtest.h>
@@ -267,3 +269,4 @@ TEST_F(CanvasTest, RowBandsGiveTheSameBytesForAnyNumberOfThreads) {
 
 }  // namespace
 }  // namespace eng
+// clang-format on

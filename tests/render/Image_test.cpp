@@ -28,7 +28,7 @@ struct RawPng {
     std::vector<std::uint8_t> rows;  // packed rows, top first
     std::vector<png_color> palette;
     std::vector<png_byte> paletteAlpha;
-    int transparentGrey = -1;  // grey value made transparent by a tRNS chunk, -1 for none
+    int transparentGrey = -1;   // grey value made transparent by a tRNS chunk, -1 for none
     int compressionLevel = -1;  // zlib's level; -1 for libpng's default
     bool upFilterOnly = false;  // every row with the Up filter, not libpng's choice per row
 };
@@ -83,7 +83,8 @@ Image patterned(int w, int h) {
     Image img(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            img.at(x, y) = {std::uint8_t(x * 37 + y), std::uint8_t(y * 11), std::uint8_t(x ^ y), std::uint8_t((x * y * 5) % 256)};
+            img.at(x, y) = {std::uint8_t(x * 37 + y), std::uint8_t(y * 11), std::uint8_t(x ^ y),
+                            std::uint8_t((x * y * 5) % 256)};
     return img;
 }
 
@@ -92,8 +93,8 @@ class ImageTest : public EngineFixture {};
 // The encoder we shipped before ours: libpng at its fastest level with the Up filter, RGB for
 // a picture with no transparency. What we write now must never be larger.
 std::vector<std::uint8_t> encodedTheOldWay(const Image& img) {
-    const bool opaque = std::all_of(img.data(), img.data() + img.width() * img.height(),
-                                    [](const Pixel& p) { return p.a == 255; });
+    const bool opaque =
+        std::all_of(img.data(), img.data() + img.width() * img.height(), [](const Pixel& p) { return p.a == 255; });
     RawPng raw;
     raw.width = img.width();
     raw.height = img.height();
@@ -175,7 +176,15 @@ struct DecodeCase {
 TEST_F(ImageTest, EveryColourTypeAndDepthDecodesToStraightRgba8) {
     const std::vector<DecodeCase> cases = {
         {"palette, 2 bits, tRNS shorter than the palette",
-         {4, 1, PNG_COLOR_TYPE_PALETTE, 2, false, {0x1B}, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}}, {255, 128, 0}, -1},
+         {4,
+          1,
+          PNG_COLOR_TYPE_PALETTE,
+          2,
+          false,
+          {0x1B},
+          {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}},
+          {255, 128, 0},
+          -1},
          {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 0}, {255, 255, 255, 255}}},
         {"grey, 1 bit",
          {4, 1, PNG_COLOR_TYPE_GRAY, 1, false, {0xA0}, {}, {}, -1},
@@ -190,11 +199,24 @@ TEST_F(ImageTest, EveryColourTypeAndDepthDecodesToStraightRgba8) {
          {2, 1, PNG_COLOR_TYPE_RGB, 8, false, {1, 2, 3, 250, 251, 252}, {}, {}, -1},
          {{1, 2, 3, 255}, {250, 251, 252, 255}}},
         {"rgba, interlaced",
-         {3, 3, PNG_COLOR_TYPE_RGB_ALPHA, 8, true,
+         {3,
+          3,
+          PNG_COLOR_TYPE_RGB_ALPHA,
+          8,
+          true,
           {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7, 8, 8, 8, 8},
-          {}, {}, -1},
-         {{0, 0, 0, 0}, {1, 1, 1, 1}, {2, 2, 2, 2}, {3, 3, 3, 3}, {4, 4, 4, 4}, {5, 5, 5, 5}, {6, 6, 6, 6},
-          {7, 7, 7, 7}, {8, 8, 8, 8}}},
+          {},
+          {},
+          -1},
+         {{0, 0, 0, 0},
+          {1, 1, 1, 1},
+          {2, 2, 2, 2},
+          {3, 3, 3, 3},
+          {4, 4, 4, 4},
+          {5, 5, 5, 5},
+          {6, 6, 6, 6},
+          {7, 7, 7, 7},
+          {8, 8, 8, 8}}},
     };
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,10 +4,10 @@
 
 #include "RenderTestSupport.hpp"
 #include "director/Director.hpp"
+#include "director/Screen.hpp"
 #include "director/Transition.hpp"
 #include "platform/FileSystem.hpp"
 #include "render/LayerColor.hpp"
-#include "director/Screen.hpp"
 #include "render/Sprite.hpp"
 #include "render/TextureCache.hpp"
 #include "scene/Scene.hpp"

@@ -53,12 +53,14 @@ Paint paintOf(int i) {
 
 const std::vector<Scene>& scenes() {
     static const std::vector<Scene> table = {
-        {"sprites, tint and opacity", 0x99fb22b48f9cb30aull, [](Canvas& c, const Texture& disc, const Texture& tile) {
+        {"sprites, tint and opacity", 0x99fb22b48f9cb30aull,
+         [](Canvas& c, const Texture& disc, const Texture& tile) {
              c.drawTexture(tile, Rect(0, 0, 23, 17), {131, 97}, Affine::identity());
              for (int i = 0; i < 40; ++i)
                  c.drawTexture(disc, Affine::translation(float(i * 29 % 110) - 9, float(i * 17 % 90) - 7), paintOf(i));
          }},
-        {"flips", 0xc0ba6c805a142a5bull, [](Canvas& c, const Texture& disc, const Texture& tile) {
+        {"flips", 0xc0ba6c805a142a5bull,
+         [](Canvas& c, const Texture& disc, const Texture& tile) {
              for (int i = 0; i < 24; ++i) {
                  Paint p = paintOf(i);
                  p.flipX = i % 2 == 1;
@@ -66,7 +68,8 @@ const std::vector<Scene>& scenes() {
                  c.drawTexture(i % 5 ? disc : tile, Affine::translation(float(i * 13 % 100), float(i * 7 % 80)), p);
              }
          }},
-        {"rotation and scale", 0x6176247d776f29fcull, [](Canvas& c, const Texture& disc, const Texture& tile) {
+        {"rotation and scale", 0x6176247d776f29fcull,
+         [](Canvas& c, const Texture& disc, const Texture& tile) {
              for (int i = 0; i < 30; ++i) {
                  const Affine at = Affine::translation(float(i * 23 % 120), float(i * 19 % 90)) *
                                    Affine::rotation(float(i) * 12.7f) *
@@ -75,7 +78,8 @@ const std::vector<Scene>& scenes() {
              }
              c.drawTextureCentered(disc, Rect(3, 2, 30, 25), {60, 50}, {70, 40}, 33, {255, 180, 90, 200});
          }},
-        {"stretched sub-rectangles", 0x64dcf311283edef7ull, [](Canvas& c, const Texture& disc, const Texture& tile) {
+        {"stretched sub-rectangles", 0x64dcf311283edef7ull,
+         [](Canvas& c, const Texture& disc, const Texture& tile) {
              // Fractional texel rectangles sampled far past their edges, so the walks clamp.
              for (int i = 0; i < 16; ++i) {
                  Paint p = paintOf(i);
@@ -87,7 +91,8 @@ const std::vector<Scene>& scenes() {
                  c.drawTexture(i % 3 ? disc : tile, texels, {float(9 + i * 5), float(70 - i * 4)}, at, p);
              }
          }},
-        {"clipping", 0xece323aafda49d26ull, [](Canvas& c, const Texture& disc, const Texture& tile) {
+        {"clipping", 0xece323aafda49d26ull,
+         [](Canvas& c, const Texture& disc, const Texture& tile) {
              c.pushClip(Rect(10.5f, 7.25f, 93, 61));
              for (int i = 0; i < 20; ++i)
                  c.drawTexture(i % 3 ? disc : tile,
@@ -99,7 +104,8 @@ const std::vector<Scene>& scenes() {
              c.popClip();
              c.popClip();
          }},
-        {"blend modes", 0x8650cfcb830cf338ull, [](Canvas& c, const Texture& disc, const Texture& tile) {
+        {"blend modes", 0x8650cfcb830cf338ull,
+         [](Canvas& c, const Texture& disc, const Texture& tile) {
              c.clear({0, 0, 0, 0});
              for (int i = 0; i < 24; ++i) {
                  Paint p = paintOf(i);

@@ -46,8 +46,9 @@ TEST_F(SpriteTest, ASpriteIsItsPictureCentredOnItsPosition) {
     EXPECT_EQ(s->textureRect(), Rect(0, 0, 4, 2));
     s->setPosition(20, 30);
     m_scene->addChild(s);
-    expectProbes(draw(), {{18, 29, kRed}, {21, 30, kRed}, {17, 29, kBlack}, {22, 29, kBlack}, {18, 28, kBlack},
-                          {18, 31, kBlack}});
+    expectProbes(
+        draw(),
+        {{18, 29, kRed}, {21, 30, kRed}, {17, 29, kBlack}, {22, 29, kBlack}, {18, 28, kBlack}, {18, 31, kBlack}});
 }
 
 TEST_F(SpriteTest, SwappingTheTextureKeepsSizeAndRectangle) {
@@ -118,8 +119,12 @@ TEST_F(SpriteTest, TheTreeDrawsInZOrderAndHonoursVisibilityOpacityAndTint) {
     parent->addChild(hider, 2);
 
     const Pixel greenHalfOverRed{127, 128, 0, 255};
-    expectProbes(draw(), {{16, 16, kRed}, {15, 15, kGreen}, {23, 23, greenHalfOverRed}, {24, 24, {0, 128, 0, 255}},
-                          {20, 20, kRed}, {30, 30, kBlack}});
+    expectProbes(draw(), {{16, 16, kRed},
+                          {15, 15, kGreen},
+                          {23, 23, greenHalfOverRed},
+                          {24, 24, {0, 128, 0, 255}},
+                          {20, 20, kRed},
+                          {30, 30, kBlack}});
 
     // A cascading parent fades its children too; a hidden parent hides them.
     parent->setOpacity(128);
@@ -139,8 +144,11 @@ TEST_F(SpriteTest, AColourLayerFillsItsAreaWithItsColourAndOpacity) {
     box->setOpacity(128);
     m_scene->addChild(box);
     EXPECT_EQ(box->fillColor(), (Color4{255, 255, 255, 128}));
-    expectProbes(draw(), {{4, 6, {128, 128, 255, 255}}, {13, 10, {128, 128, 255, 255}}, {14, 10, kBlue},
-                          {4, 11, kBlue}, {63, 63, kBlue}});
+    expectProbes(draw(), {{4, 6, {128, 128, 255, 255}},
+                          {13, 10, {128, 128, 255, 255}},
+                          {14, 10, kBlue},
+                          {4, 11, kBlue},
+                          {63, 63, kBlue}});
 }
 
 TEST_F(SpriteTest, ABatchHoldsSpritesOfOnePictureByTagAndGrows) {

@@ -40,8 +40,8 @@ struct StrandLook {
     bool operator==(const StrandLook&) const = default;
 };
 StrandLook LookOf(const eng::Sprite* s) {
-    return {s->rotation(), s->scaleX(), s->scaleY(), s->position(), s->zOrder(), s->isVisible(), s->color(),
-            PictureOf(s)};
+    return {s->rotation(), s->scaleX(),    s->scaleY(), s->position(),
+            s->zOrder(),   s->isVisible(), s->color(),  PictureOf(s)};
 }
 std::vector<StrandLook> Looks(const HairSalon* s) {
     std::vector<StrandLook> out;
@@ -77,7 +77,8 @@ TEST_P(DefaultHairdoPerGirl, EveryBuiltStrandTakesItsRowAndThePictureOfItsStyle)
             EXPECT_EQ(previous[k], rows[k].rotation);
         }
         // Rows without a strand leave their style slots as the salon made them.
-        for (std::size_t k = built; k < rows.size(); ++k) EXPECT_EQ(s->strandStyles[styleBase + k], 0) << set << " " << k;
+        for (std::size_t k = built; k < rows.size(); ++k)
+            EXPECT_EQ(s->strandStyles[styleBase + k], 0) << set << " " << k;
     };
     check(t.front, s->frontStrandSprites, s->frontStrandPositions.size(), 0, s->frontPreviousRotations, "front");
     check(t.back, s->backStrandSprites, s->backStrandPositions.size(), HairSalon::kMaxStrands, s->backPreviousRotations,
@@ -230,8 +231,8 @@ TEST_F(DefaultHairdoTest, NoGirlChangesNothingButThePicturesAndTheSnapshot) {
         SCOPED_TRACE(::testing::Message() << "girl " << girl);
         HairSalon* s = open(5, std::nullopt);
         ASSERT_NE(s, nullptr);
-        s->strandStyles[4] = HairCurl;   // as a curler leaves it
-        s->strandStyles[9] = 9;          // no style: keeps its picture
+        s->strandStyles[4] = HairCurl;  // as a curler leaves it
+        s->strandStyles[9] = 9;         // no style: keeps its picture
         s->frontStrandSprites[9]->setTexture(eng::TextureCache::instance().addImage("Curl_Hair_1.png"));
         const std::vector<StrandLook> before = Looks(s);
         SelectedGirl = girl;

@@ -124,7 +124,7 @@ TEST_F(HairSalonTest, ConstructionLeavesFortyChildrenInDrawOrderWithPageOneShowi
     }
     EXPECT_EQ(s->colourBottles[0]->color(), (eng::Color3{26, 159, 202}));
     EXPECT_EQ(s->colourBottles[11]->color(), (eng::Color3{250, 222, 130}));
-    const eng::Node* props[] = {s->shampooHand, s->towelSprite, s->showerParticle,
+    const eng::Node* props[] = {s->shampooHand, s->towelSprite,   s->showerParticle,
                                 s->showerHead,  s->dryerParticle, s->oilParticle};
     for (int k = 0; k < 6; ++k) EXPECT_EQ(kids[static_cast<std::size_t>(31 + k)], props[k]) << k;
     EXPECT_EQ(s->shampooHand->position(), eng::Vec2(65445552, 100));

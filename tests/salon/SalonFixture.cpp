@@ -4,9 +4,9 @@
 
 #include "app/Entry.hpp"
 #include "common/Globals.hpp"
-#include "director/View.hpp"
 #include "common/ScreenChange.hpp"
 #include "director/Director.hpp"
+#include "director/View.hpp"
 #include "render/Image.hpp"
 #include "render/Sprite.hpp"
 #include "render/TextureCache.hpp"
@@ -17,7 +17,8 @@ void SalonFixture::SetUp() {
     AppFixture::SetUp();
     eng::TextureCache::instance().removeAll();
     for (const char* style : {"Straight", "Curl", "Soft_Curl"})
-        for (int frame = 1; frame <= 2; ++frame) writePicture(std::string(style) + "_Hair_" + std::to_string(frame) + ".png", kStrandSize);
+        for (int frame = 1; frame <= 2; ++frame)
+            writePicture(std::string(style) + "_Hair_" + std::to_string(frame) + ".png", kStrandSize);
     writePicture("Black_Dot.png", kProbeSize);
     for (const SalonIcon& icon : kSalonIcons) writePicture(icon.picture, kIconSize);
     writePicture(kSalonBottlePicture, kBottleSize);

@@ -13,7 +13,9 @@ namespace {
 
 using SalonPanelTest = SalonFixture;
 
-int flagsSet(const HairSalon& s) { return static_cast<int>(std::count(std::begin(s.toolSelected), std::end(s.toolSelected), true)); }
+int flagsSet(const HairSalon& s) {
+    return static_cast<int>(std::count(std::begin(s.toolSelected), std::end(s.toolSelected), true));
+}
 
 TEST_F(SalonPanelTest, EachPageShowsItsItemsAndOffersItsFeaturedToolAtOnce) {
     HairSalon* s = open(2);

@@ -28,15 +28,15 @@ TEST_F(SalonStrandsTest, TheStartingBlowTurnsEachStrandAwayFromTheBlowPointAndSt
     // Dubai's strands stand on their roots. P = (384, 250).
     SalonRootLists roots;
     roots.front = {
-        {384, 400},      // 0: straight above P -> 360, never reduced to 0
-        {384, 100},      // 1: straight below -> 180
-        {584, 250},      // 2: to the right, level -> 90
-        {184, 250},      // 3: to the left, level -> 270 (pointing left)
-        {384, 250},      // 4: on P -> 270
-        {384, 550},      // 5: 300 away -> z 468
-        {384, 550.6},    // 6: 300.6 away -> z 467
-        {384, 1050},     // 7: 800 away -> z -32, truncated toward zero
-        {284, 250},      // 8 and 9: both 100 away; the later index is drawn on top
+        {384, 400},    // 0: straight above P -> 360, never reduced to 0
+        {384, 100},    // 1: straight below -> 180
+        {584, 250},    // 2: to the right, level -> 90
+        {184, 250},    // 3: to the left, level -> 270 (pointing left)
+        {384, 250},    // 4: on P -> 270
+        {384, 550},    // 5: 300 away -> z 468
+        {384, 550.6},  // 6: 300.6 away -> z 467
+        {384, 1050},   // 7: 800 away -> z -32, truncated toward zero
+        {284, 250},    // 8 and 9: both 100 away; the later index is drawn on top
         {484, 250},
     };
     roots.back = {{384, 100}, {584, 250}};
@@ -69,7 +69,7 @@ TEST_F(SalonStrandsTest, TheStartingBlowTurnsEachStrandAwayFromTheBlowPointAndSt
     EXPECT_FLOAT_EQ(s->frontStrandSprites[1]->rotation(), 180);
     EXPECT_EQ(s->frontStrandSprites[1]->zOrder(), 168);
     EXPECT_FLOAT_EQ(s->frontStrandSprites[2]->rotation(), 90);
-    EXPECT_EQ(s->frontStrandSprites[2]->zOrder(), 275);  // 768 - 492.44
+    EXPECT_EQ(s->frontStrandSprites[2]->zOrder(), 275);          // 768 - 492.44
     EXPECT_FLOAT_EQ(s->frontStrandSprites[0]->rotation(), 180);  // now under P: hangs down
 
     // The snapshot for the comb and towel reads the strands as they stand.
@@ -85,8 +85,8 @@ TEST_F(SalonStrandsTest, EveryGirlsStrandsAreStraightTintedAndStandWhereHerHairS
         int girl;
         eng::Color3 tint;
     };
-    const Case cases[] = {{1, {0, 0, 0}},       {2, {220, 20, 60}},  {3, {216, 191, 216}},
-                          {4, {135, 38, 87}},   {5, {205, 133, 0}},  {6, {255, 193, 193}}};
+    const Case cases[] = {{1, {0, 0, 0}},     {2, {220, 20, 60}}, {3, {216, 191, 216}},
+                          {4, {135, 38, 87}}, {5, {205, 133, 0}}, {6, {255, 193, 193}}};
     SalonRootLists roots;
     for (int i = 0; i < 280; ++i) roots.front.push_back({300.0 + i * 0.25, 800.0 + (i % 7)});
     roots.back = {{251.25, 470.07}, {240.33, 499.03}};

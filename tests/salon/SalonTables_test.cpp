@@ -37,7 +37,9 @@ int UlpsApart(float a, float b) {
     return std::abs(ia - ib);
 }
 // Starting depth after the salon's blows at (384, 250).
-int StartZ(double x, double y) { return static_cast<int>(768.0f - std::hypot(384.0f - static_cast<float>(x), 250.0f - static_cast<float>(y))); }
+int StartZ(double x, double y) {
+    return static_cast<int>(768.0f - std::hypot(384.0f - static_cast<float>(x), 250.0f - static_cast<float>(y)));
+}
 
 const Points kCap = All(CapRoots);
 const Points kIndiaOwn = All(IndiaOwnRoots);
@@ -49,8 +51,8 @@ const Points kBack = All(BackRoots);
 
 TEST(SalonRootViews, EachGirlHasHerCounts) {
     const std::map<int, std::pair<std::size_t, std::size_t>> counts{{1, {177, 78}}, {2, {289, 78}}, {3, {275, 78}},
-                                                                     {4, {220, 78}}, {5, {151, 78}}, {6, {151, 76}},
-                                                                     {0, {0, 0}},    {7, {0, 0}},    {-1, {0, 0}}};
+                                                                    {4, {220, 78}}, {5, {151, 78}}, {6, {151, 76}},
+                                                                    {0, {0, 0}},    {7, {0, 0}},    {-1, {0, 0}}};
     for (const auto& [girl, c] : counts) {
         EXPECT_EQ(GirlFrontRoots(girl).size(), c.first) << "girl " << girl;
         EXPECT_EQ(GirlBackRoots(girl).size(), c.second) << "girl " << girl;
@@ -149,10 +151,10 @@ TEST(SalonRootTables, EachListSpansItsStatedRangeExactly) {
         {"India 163-173", Slice(GirlFrontRoots(1), 163, 173), 525.83, 564.73, 666.75, 837.48},
     };
     for (const Case& c : cases) {
-        const auto [xmin, xmax] = std::minmax_element(c.points.begin(), c.points.end(),
-                                                      [](RootPoint a, RootPoint b) { return a.x < b.x; });
-        const auto [ymin, ymax] = std::minmax_element(c.points.begin(), c.points.end(),
-                                                      [](RootPoint a, RootPoint b) { return a.y < b.y; });
+        const auto [xmin, xmax] =
+            std::minmax_element(c.points.begin(), c.points.end(), [](RootPoint a, RootPoint b) { return a.x < b.x; });
+        const auto [ymin, ymax] =
+            std::minmax_element(c.points.begin(), c.points.end(), [](RootPoint a, RootPoint b) { return a.y < b.y; });
         EXPECT_EQ(xmin->x, c.xlo) << c.list;
         EXPECT_EQ(xmax->x, c.xhi) << c.list;
         EXPECT_EQ(ymin->y, c.ylo) << c.list;
@@ -282,31 +284,56 @@ TEST(DefaultHairTables, QuotedRotationsExactly) {
         float rotation;
     };
     const std::vector<Case> cases{
-        {"Dubai", DubaiFrontRows, 0, 359.62482f},       {"Dubai", DubaiFrontRows, 51, 352.0649f},
-        {"Dubai", DubaiFrontRows, 200, 352.0649f},      {"Dubai", DubaiFrontRows, 235, 379.64734f},
-        {"Dubai", DubaiFrontRows, 238, 341.42447f},     {"Dubai", DubaiFrontRows, 274, 352.53442f},
-        {"Egypt", EgyptFrontRows, 0, 364.96643f},       {"Egypt", EgyptFrontRows, 51, 343.76947f},
-        {"Egypt", EgyptFrontRows, 200, 343.76947f},     {"Egypt", EgyptFrontRows, 235, 425.61865f},
-        {"Egypt", EgyptFrontRows, 238, 298.77676f},     {"Egypt", EgyptFrontRows, 274, 346.50024f},
-        {"Egypt", EgyptFrontRows, 275, 130.14497f},     {"Egypt", EgyptFrontRows, 276, 356.7254f},
-        {"Egypt", EgyptFrontRows, 288, 377.91214f},     {"Japan", JapanFrontRows, 0, 288.28592f},
-        {"Japan", JapanFrontRows, 54, 348.5237f},       {"Japan", JapanFrontRows, 82, 156.19336f},
-        {"Japan", JapanFrontRows, 83, 246.32323f},      {"Japan", JapanFrontRows, 84, 155.1122f},
-        {"Japan", JapanFrontRows, 183, 156.7735f},      {"Western/US", WesternUsFrontRows, 0, 342.33044f},
-        {"Western/US", WesternUsFrontRows, 40, 376.44122f}, {"Western/US", WesternUsFrontRows, 63, 353.50128f},
-        {"Western/US", WesternUsFrontRows, 150, 358.7832f}, {"curled", CurledBackRows, 0, 340.5102f},
-        {"curled", CurledBackRows, 3, 341.40317f},      {"curled", CurledBackRows, 8, 347.43597f},
-        {"curled", CurledBackRows, 26, 373.70554f},     {"curled", CurledBackRows, 27, 373.50772f},
-        {"curled", CurledBackRows, 28, 373.57227f},     {"curled", CurledBackRows, 34, 372.339f},
-        {"curled", CurledBackRows, 43, 365.30426f},     {"curled", CurledBackRows, 71, 342.1349f},
-        {"curled", CurledBackRows, 77, 340.43915f},     {"India", IndiaFrontRows, 0, 341.49973f},
-        {"India", IndiaFrontRows, 14, 353.76093f},      {"India", IndiaFrontRows, 15, 363.45975f},
-        {"India", IndiaFrontRows, 16, 354.73035f},      {"India", IndiaFrontRows, 25, 361.4179f},
-        {"India", IndiaFrontRows, 26, 429.9439f},       {"India", IndiaFrontRows, 27, 365.1446f},
-        {"India", IndiaFrontRows, 40, 373.18628f},      {"India", IndiaFrontRows, 41, 342.1464f},
-        {"India", IndiaFrontRows, 42, 373.7115f},       {"India", IndiaFrontRows, 176, 351.5786f},
-        {"India", IndiaFrontRows, 304, 360.0f},         {"India", IndiaFrontRows, 305, 360.0f},
-        {"India", IndiaFrontRows, 324, 363.57635f},     {"India", IndiaFrontRows, 340, 363.57635f},
+        {"Dubai", DubaiFrontRows, 0, 359.62482f},
+        {"Dubai", DubaiFrontRows, 51, 352.0649f},
+        {"Dubai", DubaiFrontRows, 200, 352.0649f},
+        {"Dubai", DubaiFrontRows, 235, 379.64734f},
+        {"Dubai", DubaiFrontRows, 238, 341.42447f},
+        {"Dubai", DubaiFrontRows, 274, 352.53442f},
+        {"Egypt", EgyptFrontRows, 0, 364.96643f},
+        {"Egypt", EgyptFrontRows, 51, 343.76947f},
+        {"Egypt", EgyptFrontRows, 200, 343.76947f},
+        {"Egypt", EgyptFrontRows, 235, 425.61865f},
+        {"Egypt", EgyptFrontRows, 238, 298.77676f},
+        {"Egypt", EgyptFrontRows, 274, 346.50024f},
+        {"Egypt", EgyptFrontRows, 275, 130.14497f},
+        {"Egypt", EgyptFrontRows, 276, 356.7254f},
+        {"Egypt", EgyptFrontRows, 288, 377.91214f},
+        {"Japan", JapanFrontRows, 0, 288.28592f},
+        {"Japan", JapanFrontRows, 54, 348.5237f},
+        {"Japan", JapanFrontRows, 82, 156.19336f},
+        {"Japan", JapanFrontRows, 83, 246.32323f},
+        {"Japan", JapanFrontRows, 84, 155.1122f},
+        {"Japan", JapanFrontRows, 183, 156.7735f},
+        {"Western/US", WesternUsFrontRows, 0, 342.33044f},
+        {"Western/US", WesternUsFrontRows, 40, 376.44122f},
+        {"Western/US", WesternUsFrontRows, 63, 353.50128f},
+        {"Western/US", WesternUsFrontRows, 150, 358.7832f},
+        {"curled", CurledBackRows, 0, 340.5102f},
+        {"curled", CurledBackRows, 3, 341.40317f},
+        {"curled", CurledBackRows, 8, 347.43597f},
+        {"curled", CurledBackRows, 26, 373.70554f},
+        {"curled", CurledBackRows, 27, 373.50772f},
+        {"curled", CurledBackRows, 28, 373.57227f},
+        {"curled", CurledBackRows, 34, 372.339f},
+        {"curled", CurledBackRows, 43, 365.30426f},
+        {"curled", CurledBackRows, 71, 342.1349f},
+        {"curled", CurledBackRows, 77, 340.43915f},
+        {"India", IndiaFrontRows, 0, 341.49973f},
+        {"India", IndiaFrontRows, 14, 353.76093f},
+        {"India", IndiaFrontRows, 15, 363.45975f},
+        {"India", IndiaFrontRows, 16, 354.73035f},
+        {"India", IndiaFrontRows, 25, 361.4179f},
+        {"India", IndiaFrontRows, 26, 429.9439f},
+        {"India", IndiaFrontRows, 27, 365.1446f},
+        {"India", IndiaFrontRows, 40, 373.18628f},
+        {"India", IndiaFrontRows, 41, 342.1464f},
+        {"India", IndiaFrontRows, 42, 373.7115f},
+        {"India", IndiaFrontRows, 176, 351.5786f},
+        {"India", IndiaFrontRows, 304, 360.0f},
+        {"India", IndiaFrontRows, 305, 360.0f},
+        {"India", IndiaFrontRows, 324, 363.57635f},
+        {"India", IndiaFrontRows, 340, 363.57635f},
         {"India", IndiaFrontRows, 363, 366.24783f},
     };
     for (const Case& c : cases) EXPECT_EQ(c.rows[c.row].rotation, c.rotation) << c.name << " row " << c.row;
@@ -326,9 +353,8 @@ TEST(DefaultHairTables, StatedRangesWithTheirRows) {
                                   {"Western/US", WesternUsFrontRows, 0, 40, 342.33044f, 376.44122f},
                                   {"curled back", CurledBackRows, 77, 26, 340.43915f, 373.70554f}};
     for (const Case& c : cases) {
-        const auto [lo, hi] = std::minmax_element(c.rows.begin(), c.rows.end(), [](const auto& a, const auto& b) {
-            return a.rotation < b.rotation;
-        });
+        const auto [lo, hi] = std::minmax_element(c.rows.begin(), c.rows.end(),
+                                                  [](const auto& a, const auto& b) { return a.rotation < b.rotation; });
         EXPECT_EQ(static_cast<std::size_t>(lo - c.rows.begin()), c.lowRow) << c.name;
         EXPECT_EQ(static_cast<std::size_t>(hi - c.rows.begin()), c.highRow) << c.name;
         EXPECT_EQ(lo->rotation, c.low) << c.name;
@@ -356,8 +382,8 @@ TEST(DefaultHairTables, CurledBackRisesThenFalls) {
 }
 
 TEST(DefaultHairTables, WesternUsAndJapanRepeatNoValue) {
-    for (const std::span<const DefaultHairRow> rows : {std::span<const DefaultHairRow>(WesternUsFrontRows),
-                                                        std::span<const DefaultHairRow>(JapanFrontRows)}) {
+    for (const std::span<const DefaultHairRow> rows :
+         {std::span<const DefaultHairRow>(WesternUsFrontRows), std::span<const DefaultHairRow>(JapanFrontRows)}) {
         std::set<float> values;
         for (const DefaultHairRow& r : rows) values.insert(r.rotation);
         EXPECT_EQ(values.size(), rows.size());
@@ -381,8 +407,9 @@ TEST(DefaultHairTables, LengthsAndStyles) {
         ++styles[CurledBackRows[i].style];
     }
     EXPECT_EQ(styles, (std::map<int, int>{{1, 42}, {2, 21}, {3, 15}}));
-    const std::vector<std::pair<std::size_t, int>> styleAt{{7, 1}, {8, 3}, {9, 1}, {33, 1}, {34, 2}, {41, 2}, {42, 1},
-                                                            {43, 3}, {56, 3}, {57, 1}, {58, 1}, {59, 2}, {71, 2}, {72, 1}};
+    const std::vector<std::pair<std::size_t, int>> styleAt{{7, 1},  {8, 3},  {9, 1},  {33, 1}, {34, 2},
+                                                           {41, 2}, {42, 1}, {43, 3}, {56, 3}, {57, 1},
+                                                           {58, 1}, {59, 2}, {71, 2}, {72, 1}};
     for (const auto& [row, style] : styleAt) EXPECT_EQ(CurledBackRows[row].style, style) << "row " << row;
 
     for (const std::span<const DefaultHairRow> rows :
@@ -466,7 +493,8 @@ TEST(DefaultHairTables, IndiaStretches) {
     }
     // 50-129 rises by 0.07 to 0.84 a row.
     double smallest = 1e9;
-    for (std::size_t i = 50; i < 129; ++i) smallest = std::min(smallest, static_cast<double>(r[i + 1].rotation) - r[i].rotation);
+    for (std::size_t i = 50; i < 129; ++i)
+        smallest = std::min(smallest, static_cast<double>(r[i + 1].rotation) - r[i].rotation);
     EXPECT_NEAR(smallest, 0.07, 0.005);
     // The level step and the one shared value.
     EXPECT_EQ(r[304].rotation, 360.0f);

@@ -12,7 +12,9 @@ namespace {
 
 using SalonTimersTest = SalonFixture;
 
-int flagsSet(const HairSalon& s) { return static_cast<int>(std::count(std::begin(s.toolSelected), std::end(s.toolSelected), true)); }
+int flagsSet(const HairSalon& s) {
+    return static_cast<int>(std::count(std::begin(s.toolSelected), std::end(s.toolSelected), true));
+}
 
 TEST_F(SalonTimersTest, ThePreselectionEndsAtHalfASecondTheVoiceComesAtOneAndAHalfAndNothingElseSounds) {
     HairSalon* s = open(1);

@@ -1,3 +1,5 @@
+// The tables here are laid out by hand, one entry to a row.
+// clang-format off
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -388,3 +390,4 @@ TEST_F(SalonToolsTest, EveryToolSoundsOnceAtTheFirstHandledMoveOfAStroke) {
 
 }  // namespace
 }  // namespace lumesca::testing
+// clang-format on

@@ -33,19 +33,15 @@ TEST_F(SalonTouchTest, OnlyMovesTenUnitsFromTheLastHandledPointAreHandledAndMove
     };
     // Each from the last handled point: 5 and 9.99 are not; 10 (the 6-8 diagonal) and 14.1 are.
     down({300, 300});
-    const Case cases[] = {{{305, 300}, false},
-                          {{309.99f, 300}, false},
-                          {{306, 308}, true},
-                          {{306 + 14.1f, 308}, true}};
+    const Case cases[] = {{{305, 300}, false}, {{309.99f, 300}, false}, {{306, 308}, true}, {{306 + 14.1f, 308}, true}};
     eng::Vec2 last{300, 300};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to.x);
         move(c.to);
         if (c.handled) last = c.to;
         EXPECT_EQ(s->lastHandledPoint, last);
-        EXPECT_EQ(s->eyeballSprite->position(), last == eng::Vec2(300, 300)
-                                                    ? base
-                                                    : base + (last - eng::Vec2(384, 512)) * 0.025f);
+        EXPECT_EQ(s->eyeballSprite->position(),
+                  last == eng::Vec2(300, 300) ? base : base + (last - eng::Vec2(384, 512)) * 0.025f);
     }
     EXPECT_FALSE(s->toolUsedInStroke);  // no tool is chosen: the eye alone follows
     up(last);
@@ -101,9 +97,9 @@ TEST_F(SalonTouchTest, TheCombLaysStrandsAlongTheTravelSinceThePress) {
         float rotation;
     };
     const Case cases[] = {
-        {{364, 630}, {384, 630}, 90},    // right
-        {{384, 660}, {384, 630}, 180},   // down
-        {{404, 630}, {384, 630}, -90},   // left
+        {{364, 630}, {384, 630}, 90},   // right
+        {{384, 660}, {384, 630}, 180},  // down
+        {{404, 630}, {384, 630}, -90},  // left
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rotation);
@@ -153,7 +149,7 @@ TEST_F(SalonTouchTest, TheDryerFluttersEveryUnshavedStrandWhileTheFingerIsDownAn
     HairSalon* s = open(3, SalonRootLists{{{300, 600}, {384, 600}, {450, 600}}, {}});
     ASSERT_NE(s, nullptr);
     wait(0.6);
-    choose(SalonTool::dryer);  // page 2 offers the dryer at once
+    choose(SalonTool::dryer);                   // page 2 offers the dryer at once
     s->frontStrandSprites[2]->setScale(0.04f);  // shaved: still
     const eng::Vec2 eye = s->eyeballSprite->position();
     eng::queueRandom({0, 0xFFFFFFFFu});
@@ -169,7 +165,7 @@ TEST_F(SalonTouchTest, TheDryerFluttersEveryUnshavedStrandWhileTheFingerIsDownAn
     EXPECT_EQ(s->dryerParticle->position(), eng::Vec2(384, 330));
     EXPECT_FLOAT_EQ(s->dryerParticle->rotation(), s->frontStrandSprites[1]->rotation());
     EXPECT_FLOAT_EQ(s->frontStrandSprites[1]->rotation(), 360);  // straight away from the dryer
-    EXPECT_EQ(s->eyeballSprite->position(), eye);  // the eye stays put under the dryer
+    EXPECT_EQ(s->eyeballSprite->position(), eye);                // the eye stays put under the dryer
     EXPECT_EQ(playedEffects(), std::vector<std::string>{"hair dryer.mp3"});
     frames(9);
     const std::string frozen = pictureOf(s->frontStrandSprites[1]);

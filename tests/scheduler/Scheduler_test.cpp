@@ -17,9 +17,7 @@ class Clocked : public Node {
     friend class eng::Making;
 
 public:
-    static Clocked* create(std::vector<std::string>* log) {
-        return eng::make<Clocked>(log);
-    }
+    static Clocked* create(std::vector<std::string>* log) { return eng::make<Clocked>(log); }
     explicit Clocked(std::vector<std::string>* log) : m_log(log) {}
 
     void tick(float) { note("tick"); }

@@ -18,7 +18,8 @@ class ChooseCharacterTest : public ScreensFixture {};
 int starShowers(const eng::Node& layer) {
     int count = 0;
     for (const eng::Node* child : layer.children())
-        if (const auto* p = dynamic_cast<const eng::ParticleSystem*>(child); p && p->plistFile() == "Full_Screen_Star.plist")
+        if (const auto* p = dynamic_cast<const eng::ParticleSystem*>(child);
+            p && p->plistFile() == "Full_Screen_Star.plist")
             ++count;
     return count;
 }

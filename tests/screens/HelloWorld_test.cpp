@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "ScreensFixture.hpp"
-#include "common/HostCalls.hpp"
-#include "common/SettingsKeys.hpp"
 #include "audio/Audio.hpp"
 #include "common/Globals.hpp"
+#include "common/HostCalls.hpp"
+#include "common/SettingsKeys.hpp"
 #include "platform/RecordingJavaHost.hpp"
 #include "render/Sprite.hpp"
 #include "screens/HelloWorld.hpp"
@@ -112,8 +112,8 @@ TEST_F(HelloWorldTest, TitleVoiceAtHalfASecondAndAgainOverItselfOnEveryPanelTap)
     tap(kPanel);
     tap(kPanel);
     frames(1);
-    EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{"other button.mp3", "LUMESCA.mp3", "other button.mp3",
-                                                         "LUMESCA.mp3"}));
+    EXPECT_EQ(effectsPlayed(),
+              (std::vector<std::string>{"other button.mp3", "LUMESCA.mp3", "other button.mp3", "LUMESCA.mp3"}));
 }
 
 TEST_F(HelloWorldTest, SoundButtonTogglesMusicAndTheClickOfTurningOnIsSilent) {
@@ -197,14 +197,14 @@ TEST_F(HelloWorldTest, ReviewIsAskedOnceAWeekOfTheYearLaterOrInALaterYear) {
         // First launch on day 100: days 100..106 are too soon, day 107 asks, and never again.
         {"day test",
          "2026-04-11T10:00:00",
-         {{"2026-04-17T23:59:00", false}, {"2026-04-18T00:01:00", true}, {"2026-05-30T10:00:00", false},
+         {{"2026-04-17T23:59:00", false},
+          {"2026-04-18T00:01:00", true},
+          {"2026-05-30T10:00:00", false},
           {"2027-06-01T10:00:00", false}}},
         // First launch on day 362: any day of the next year asks, even day 0.
         {"year test", "2026-12-29T10:00:00", {{"2026-12-31T10:00:00", false}, {"2027-01-01T00:00:30", true}}},
         // A clock set back a year asks only when the day test holds.
-        {"clock set back",
-         "2026-04-11T10:00:00",
-         {{"2025-04-12T10:00:00", false}, {"2025-06-01T10:00:00", true}}},
+        {"clock set back", "2026-04-11T10:00:00", {{"2025-04-12T10:00:00", false}, {"2025-06-01T10:00:00", true}}},
     };
     for (const ReviewCase& c : cases) {
         SCOPED_TRACE(c.name);

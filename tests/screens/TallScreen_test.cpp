@@ -20,7 +20,6 @@ struct Layout {
     float raise;
 };
 
-
 TEST_F(TallScreenTest, EachFrontScreenSqueezesRaisesAndKeepsItsTallBackgroundPut) {
     const Layout layouts[] = {
         {&HelloWorld::scene, "HelloWorld", 35},

@@ -95,9 +95,12 @@ protected:
                 const int num = p.width + p.height + 3 * (x + y);
                 const bool stripe = (x + y) % 16 < 3;
                 eng::Pixel& px = image.at(x, y);
-                px.r = stripe ? static_cast<std::uint8_t>(255 - shade(255 - p.tint.r, 1, 2)) : shade(p.tint.r, num, den);
-                px.g = stripe ? static_cast<std::uint8_t>(255 - shade(255 - p.tint.g, 1, 2)) : shade(p.tint.g, num, den);
-                px.b = stripe ? static_cast<std::uint8_t>(255 - shade(255 - p.tint.b, 1, 2)) : shade(p.tint.b, num, den);
+                px.r =
+                    stripe ? static_cast<std::uint8_t>(255 - shade(255 - p.tint.r, 1, 2)) : shade(p.tint.r, num, den);
+                px.g =
+                    stripe ? static_cast<std::uint8_t>(255 - shade(255 - p.tint.g, 1, 2)) : shade(p.tint.g, num, den);
+                px.b =
+                    stripe ? static_cast<std::uint8_t>(255 - shade(255 - p.tint.b, 1, 2)) : shade(p.tint.b, num, den);
                 px.a = p.tint.a == 255 ? 255 : shade(p.tint.a, p.width + 3 * x, 4 * p.width);
             }
         }

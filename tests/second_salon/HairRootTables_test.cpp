@@ -1,6 +1,8 @@
 // The committed root tables: that they are the generator's output, and that each girl's table
 // has the shape her hair needs (one root per even strand index, rows nested over the head, the
 // hairline written twice, the given places exact, near mirror symmetry).
+// The tables here are laid out by hand, one entry to a row.
+// clang-format off
 #include "second_salon/HairRootTables.hpp"
 
 #include <gtest/gtest.h>
@@ -238,3 +240,4 @@ INSTANTIATE_TEST_SUITE_P(Girls, HairRootTableTest, ::testing::ValuesIn(girls()),
 
 }  // namespace
 }  // namespace lumesca::testing
+// clang-format on

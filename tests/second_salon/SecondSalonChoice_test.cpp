@@ -7,14 +7,14 @@
 
 #include "SecondSalonFixture.hpp"
 #include "common/Globals.hpp"
+#include "director/Director.hpp"
+#include "director/View.hpp"
+#include "input/Touch.hpp"
 #include "render/Sprite.hpp"
 #include "ui/MenuItem.hpp"
 #include "ui/ScrollView.hpp"
 #include "widgets/MenuPanel.hpp"
 #include "widgets/SettingPannel.hpp"
-#include "director/Director.hpp"
-#include "director/View.hpp"
-#include "input/Touch.hpp"
 
 namespace lumesca::testing {
 namespace {

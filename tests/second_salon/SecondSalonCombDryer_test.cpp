@@ -86,9 +86,10 @@ TEST_F(SecondSalonCombDryerTest, OffTheHairTheDryerTurnsEveryStrandByTheCompass)
         eng::Vec2 at;
         float angle;  // < 0: no zone, nothing turns
     };
-    const Case cases[] = {{{100, 250}, 67.5f}, {{200, 100}, 22.5f}, {{300, 100}, 0},    {{700, 900}, 225},
-                          {{384, 512}, -1},    {{384, 100}, 0},     {{384, 900}, 180},  {{100, 500}, 90},
-                          {{700, 500}, 270},   {{700, 300}, 292.5f}, {{250, 300}, 45}, {{288, 100}, -1}, {{100, 640}, -1}};
+    const Case cases[] = {{{100, 250}, 67.5f}, {{200, 100}, 22.5f},  {{300, 100}, 0},   {{700, 900}, 225},
+                          {{384, 512}, -1},    {{384, 100}, 0},      {{384, 900}, 180}, {{100, 500}, 90},
+                          {{700, 500}, 270},   {{700, 300}, 292.5f}, {{250, 300}, 45},  {{288, 100}, -1},
+                          {{100, 640}, -1}};
     phase1_indianHairSaloon* s = openSettled();
     ASSERT_NE(s, nullptr);
     for (const Case& c : cases) {

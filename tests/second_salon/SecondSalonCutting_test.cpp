@@ -58,9 +58,9 @@ TEST_F(SecondSalonCuttingTest, TheScissorsCutByTheFingersDistanceFromTheRoot) {
         float cut;
     };
     const Case cases[] = {
-        {1.0f, 100, 0.4f}, {1.0f, 25, 0.1f},  {1.0f, 0.5f, 1.0f}, {3.0f, 500, 1.4f},  {1.65f, 420, 1.4f},
-        {1.55f, 420, 1.55f}, {0.7f, 160, 0.7f}, {0.6f, 130, 0.5f}, {1.0f, 250, 0.9f},  {1.0f, 30, 0.1f},
-        {3.0f, 390, 1.3f}, {3.0f, 410, 1.4f},  {3.0f, 430, 1.4f},  {0.1f, 20, 0.1f},   {0.2f, 10, 0.1f},
+        {1.0f, 100, 0.4f},   {1.0f, 25, 0.1f},  {1.0f, 0.5f, 1.0f}, {3.0f, 500, 1.4f}, {1.65f, 420, 1.4f},
+        {1.55f, 420, 1.55f}, {0.7f, 160, 0.7f}, {0.6f, 130, 0.5f},  {1.0f, 250, 0.9f}, {1.0f, 30, 0.1f},
+        {3.0f, 390, 1.3f},   {3.0f, 410, 1.4f}, {3.0f, 430, 1.4f},  {0.1f, 20, 0.1f},  {0.2f, 10, 0.1f},
     };
     phase1_indianHairSaloon* s = openSettled();
     ASSERT_NE(s, nullptr);

@@ -37,7 +37,9 @@ Expected expected(const SecondSalonGirl& g, Face f) {
     switch (f) {
         case Face::closed: return {g.browClosed.left, g.browClosed.right, g.lidFrames[2], g.lipsClosed};
         case Face::open: return {g.browNeutral.left, g.browNeutral.right, g.lidFrames[0], g.lipsNeutral};
-        case Face::happy: return {g.browHappy.left, g.browHappy.right, nullptr, g.lipsHappy[static_cast<std::size_t>(g.lipsHappyFrames - 1)]};
+        case Face::happy:
+            return {g.browHappy.left, g.browHappy.right, nullptr,
+                    g.lipsHappy[static_cast<std::size_t>(g.lipsHappyFrames - 1)]};
         case Face::normal: return {g.browNeutral.left, g.browNeutral.right, nullptr, g.lipsNeutral};
         case Face::sad: return {g.browSad.left, g.browSad.right, nullptr, g.lipsSad};
     }
@@ -160,10 +162,8 @@ TEST_F(SecondSalonFaceTest, EachExpressionDropsThePendingOthersAndKeepsWhatItDoe
         bool closeSurvives, openSurvives, happySurvives, normalSurvives, sadSurvives;
     };
     const Row rows[] = {
-        {Face::closed, true, true, false, false, false},
-        {Face::open, false, true, false, false, false},
-        {Face::happy, false, false, true, false, false},
-        {Face::normal, false, false, false, true, false},
+        {Face::closed, true, true, false, false, false}, {Face::open, false, true, false, false, false},
+        {Face::happy, false, false, true, false, false}, {Face::normal, false, false, false, true, false},
         {Face::sad, false, false, false, false, true},
     };
     for (const Row& r : rows) {

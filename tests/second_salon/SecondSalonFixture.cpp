@@ -52,8 +52,9 @@ std::vector<std::string> SecondSalonFixture::playedEffects() const {
 }
 
 int SecondSalonFixture::logged(const std::string& text) const {
-    return static_cast<int>(std::count_if(logLines().begin(), logLines().end(),
-                                          [&text](const std::string& line) { return line.find(text) != std::string::npos; }));
+    return static_cast<int>(std::count_if(logLines().begin(), logLines().end(), [&text](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    }));
 }
 
 }  // namespace lumesca::testing

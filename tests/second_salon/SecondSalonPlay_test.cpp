@@ -45,7 +45,9 @@ protected:
     static int celebrations(phase1_indianHairSaloon* s) {
         int n = 0;
         for (eng::Node* child : s->children())
-            if (auto* p = dynamic_cast<eng::ParticleSystem*>(child); p && p->plistFile() == "PhaseCompleteParticle.plist") ++n;
+            if (auto* p = dynamic_cast<eng::ParticleSystem*>(child);
+                p && p->plistFile() == "PhaseCompleteParticle.plist")
+                ++n;
         return n;
     }
 };

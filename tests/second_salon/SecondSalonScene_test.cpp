@@ -128,9 +128,9 @@ TEST_F(SecondSalonSceneTest, TheStripPaletteAndPropsStartWhereThePlayNeedsThem) 
         EXPECT_EQ(page->position(), eng::Vec2(768.0f * static_cast<float>(k), 0));
         EXPECT_EQ(page->zOrder(), 210);
     }
-    const std::pair<eng::MenuItem*, int> items[] = {{s->shampooItem, 10}, {s->combItem, 13},    {s->dryerItem, 14},
-                                                    {s->scissorItem, 15}, {s->oilItem, 16},     {s->trimmerItem, 17},
-                                                    {s->curlyItem, 18},   {s->straightenerItem, 19}, {s->colorItem, 20}};
+    const std::pair<eng::MenuItem*, int> items[] = {
+        {s->shampooItem, 10}, {s->combItem, 13},  {s->dryerItem, 14},        {s->scissorItem, 15}, {s->oilItem, 16},
+        {s->trimmerItem, 17}, {s->curlyItem, 18}, {s->straightenerItem, 19}, {s->colorItem, 20}};
     for (const auto& [item, tag] : items) {
         EXPECT_EQ(item->tag(), tag);
         EXPECT_TRUE(item->hasCallback());

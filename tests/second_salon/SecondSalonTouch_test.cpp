@@ -25,9 +25,10 @@ protected:
     void SetUp() override {
         SecondSalonFixture::SetUp();
         writePicture("INDpanel.png", 768, 560);
-        for (const char* item : {"INDpanel_shampoo.png", "INDpanel_comb.png", "INDpanel_hair_dryer.png",
-                                 "INDpanel_scissor.png", "INDpanel_oil.png", "INDpanel_trimmer.png", "INDpanel_curly.png",
-                                 "INDpanel_hair_starter.png", "INDpanel_colour_bottle.png", "INDpanel_towel.png"})
+        for (const char* item :
+             {"INDpanel_shampoo.png", "INDpanel_comb.png", "INDpanel_hair_dryer.png", "INDpanel_scissor.png",
+              "INDpanel_oil.png", "INDpanel_trimmer.png", "INDpanel_curly.png", "INDpanel_hair_starter.png",
+              "INDpanel_colour_bottle.png", "INDpanel_towel.png"})
             writePicture(item, 100, 100);
         writePicture("INDpanel_shower.png", 100, 300);
         writePicture("hide_dot.png", 4, 4);

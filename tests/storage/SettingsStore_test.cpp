@@ -58,18 +58,18 @@ TEST_F(SettingsStoreTest, MissingKeysReadAsTheirDefaultsAndSetsAreVisibleAtOnce)
     EXPECT_TRUE(m_store.getBool("isAdColonyAdAvailable"));
     m_store.setInt("FirstMail", 1);
     EXPECT_EQ(m_store.getInt("FirstMail"), 1);
-    EXPECT_TRUE(m_store.getBool("FirstMail"));   // numbers read as bools
+    EXPECT_TRUE(m_store.getBool("FirstMail"));  // numbers read as bools
     EXPECT_EQ(m_store.getInt("isAdColonyAdAvailable"), 1);
     m_store.setString("name", "x");
-    EXPECT_EQ(m_store.getInt("name", 9), 9);      // a string is no number
+    EXPECT_EQ(m_store.getInt("name", 9), 9);  // a string is no number
     EXPECT_EQ(m_log.count("settings: no saved settings"), 1);
 }
 
 TEST_F(SettingsStoreTest, OnlyFlushedValuesSurviveARelaunch) {
     fillAndFlush();
-    m_store.setInt("FirstHour", 999);      // not flushed
+    m_store.setInt("FirstHour", 999);  // not flushed
     m_store.setBool("unflushed", true);
-    m_store.open(m_dir.path());            // relaunch
+    m_store.open(m_dir.path());  // relaunch
     EXPECT_TRUE(m_store.getBool("LaunchTime"));
     EXPECT_EQ(m_store.getInt("FirstHour"), 126);
     EXPECT_EQ(m_store.getInt("FirstDate"), -7);
@@ -78,7 +78,8 @@ TEST_F(SettingsStoreTest, OnlyFlushedValuesSurviveARelaunch) {
     EXPECT_FALSE(m_store.contains("unflushed"));
     EXPECT_EQ(m_store.entries().size(), 5u);
     // No temporary is left behind.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.path()), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.path()), std::filesystem::directory_iterator()),
+              1);
 }
 
 // A link planted where the flush's temporary file used to be called leads nowhere: the flush
@@ -134,10 +135,10 @@ TEST_F(SettingsStoreTest, ADamagedByteOrForeignFileLoadsEmptyWithOneLine) {
     const std::string whole = readFile();
     std::vector<std::string> damaged;
     std::string flipped = whole;
-    flipped[flipped.find("126")] = '7';     // a value changed behind the checksum's back
+    flipped[flipped.find("126")] = '7';  // a value changed behind the checksum's back
     damaged.push_back(flipped);
     std::string extra = whole;
-    extra += "i 1 x 1 5\n";                  // something after the end line
+    extra += "i 1 x 1 5\n";  // something after the end line
     damaged.push_back(extra);
     damaged.push_back(std::string("\x89PNG\r\n\x1a\n\0\0", 10));
     damaged.push_back("lumesca-settings 1\ni 99999999999999999999 a 1 1\nend 1 00000000\n");
@@ -266,8 +267,7 @@ TEST_F(SettingsStoreTest, ConcurrentSetsAndFlushesLoseNothing) {
     m_store.open(m_dir.path());
     ASSERT_EQ(m_store.entries().size(), static_cast<std::size_t>(kThreads * kKeys + 1));
     for (int t = 0; t < kThreads; ++t)
-        for (int k = 0; k < kKeys; ++k)
-            EXPECT_EQ(m_store.getInt(key(t, k)), t * 1000 + k);
+        for (int k = 0; k < kKeys; ++k) EXPECT_EQ(m_store.getInt(key(t, k)), t * 1000 + k);
 }
 
 TEST_F(SettingsStoreTest, FlushObserverHearsEveryFlushAndMayReadTheStore) {

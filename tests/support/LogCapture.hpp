@@ -37,9 +37,8 @@ public:
     const std::vector<std::string>& recorded() const { return m_lines; }
     int count(const std::string& needle) const {
         std::lock_guard lock(m_mutex);
-        return static_cast<int>(std::count_if(m_lines.begin(), m_lines.end(), [&](const std::string& l) {
-            return l.find(needle) != std::string::npos;
-        }));
+        return static_cast<int>(std::count_if(
+            m_lines.begin(), m_lines.end(), [&](const std::string& l) { return l.find(needle) != std::string::npos; }));
     }
     void clear() {
         std::lock_guard lock(m_mutex);

@@ -34,7 +34,8 @@ public:
         return out;
     }
     int count(TouchPhase phase) const {
-        return static_cast<int>(std::count_if(heard.begin(), heard.end(), [&](const Heard& h) { return h.phase == phase; }));
+        return static_cast<int>(
+            std::count_if(heard.begin(), heard.end(), [&](const Heard& h) { return h.phase == phase; }));
     }
 
     void touchesBegan(const TouchSet& touches) override { note(TouchPhase::Began, touches); }

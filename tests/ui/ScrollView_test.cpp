@@ -1,3 +1,5 @@
+// The tables here are laid out by hand, one entry to a row.
+// clang-format off
 #include "ui/ScrollView.hpp"
 
 #include <gtest/gtest.h>
@@ -286,3 +288,4 @@ TEST_F(ScrollViewTest, DrawsOnlyInsideTheView) {
 
 }  // namespace
 }  // namespace eng
+// clang-format on

@@ -46,13 +46,13 @@ TEST_F(MenuTouchDownTest, FiresOnlyForAReleaseWithinTenUnitsOnEachAxisAboveTheBo
         bool fires;
     };
     const std::vector<Case> cases = {
-        {{300, 300}, {300, 300}, true},   {{300, 300}, {310, 310}, true},  {{300, 300}, {290, 290}, true},
+        {{300, 300}, {300, 300}, true},     {{300, 300}, {310, 310}, true},     {{300, 300}, {290, 290}, true},
         {{300, 300}, {310.5f, 300}, false}, {{300, 300}, {300, 310.5f}, false}, {{300, 300}, {289.5f, 300}, false},
-        {{300, 300}, {300, 289.5f}, false}, {{300, 5}, {300, 0}, false},  {{300, 5}, {300, 0.5f}, true},
+        {{300, 300}, {300, 289.5f}, false}, {{300, 5}, {300, 0}, false},        {{300, 5}, {300, 0.5f}, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "press " << c.press.x << "," << c.press.y << " release " << c.release.x
-                                          << "," << c.release.y);
+        SCOPED_TRACE(::testing::Message()
+                     << "press " << c.press.x << "," << c.press.y << " release " << c.release.x << "," << c.release.y);
         fired = 0;
         build({300, 100}, {400, 600});  // covers y -200..400, so every release above is on it
         gesture(1, {c.press, c.release});

@@ -216,8 +216,8 @@ TEST_F(SettingPannelTest, HiddenDrawerIgnoresTheGearAndItsButtons) {
     openDrawer();
     drawer->tabtool();
     EXPECT_TRUE(drawer->drawerHidden);
-    for (const eng::Node* n : std::vector<const eng::Node*>{drawer->gearItem, drawer->menuButton, drawer->soundButton,
-                                                            drawer->shareButton})
+    for (const eng::Node* n :
+         std::vector<const eng::Node*>{drawer->gearItem, drawer->menuButton, drawer->soundButton, drawer->shareButton})
         EXPECT_FALSE(n->isVisible());
     eng::Audio::instance().clearCalls();
     obj_tag = 3;
@@ -299,10 +299,14 @@ TEST_F(SettingPannelTest, SoundButtonTurnsSoundOffAndOnInTheDrawersForm) {
     const std::vector<Step> steps = {
         // Off: no click, the music volume stays 1 and the looping effect is not stopped.
         {1, "sound_off-button.png", 0, {"pauseMusic", "setEffectsVolume 0"}},
-        {0, "sound_on_button.png", 1,
+        {0,
+         "sound_on_button.png",
+         1,
          {"playEffect other button.mp3", "resumeMusic", "setEffectsVolume 1", "setMusicVolume 1"}},
         // Any value but 1 counts as off and becomes 1.
-        {7, "sound_on_button.png", 1,
+        {7,
+         "sound_on_button.png",
+         1,
          {"playEffect other button.mp3", "resumeMusic", "setEffectsVolume 1", "setMusicVolume 1"}},
     };
     for (const Step& s : steps) {

@@ -54,7 +54,9 @@ void WidgetFixture::queueTouch(eng::TouchPhase phase, int id, eng::Vec2 design) 
     eng::testing::queueTouch(phase, id, design);
 }
 
-void WidgetFixture::touch(eng::TouchPhase phase, int id, eng::Vec2 design) { eng::testing::sendTouch(phase, id, design); }
+void WidgetFixture::touch(eng::TouchPhase phase, int id, eng::Vec2 design) {
+    eng::testing::sendTouch(phase, id, design);
+}
 
 void WidgetFixture::gesture(int id, const std::vector<eng::Vec2>& path) { eng::testing::drag(id, path); }
 

@@ -48,5 +48,4 @@ private:
     std::filesystem::path m_data;
 };
 
-
 }  // namespace lumesca::testing
