@@ -317,12 +317,7 @@ void HairSalon::ResetAllFlag() {
     hintHand->stopAllActions();
     hintHand->setPosition(kResetHintHandAt);
     hintHand->setVisible(false);
-    shampooHand->setPosition(kResetShampooHandAt);
-    towelSprite->setPosition(kResetTowelAt);
-    showerHead->setPosition(kResetShowerHeadAt);
-    showerParticle->setPosition(kResetShowerParticleAt);
-    dryerParticle->setPosition(kResetDryerParticleAt);
-    oilParticle->setPosition(kResetOilParticleAt);
+    parkToolImages();
     for (eng::Sprite* icon : toolIcons) {
         icon->stopAllActions();
         icon->setRotation(0);

@@ -29,9 +29,7 @@ using I = MakeupItem;
 class MakeupFinishTest : public MakeupFixture {
 protected:
     MakeupScene* settled(int girl) {
-        MakeupScene* scene = open(girl);
-        wait(1.6);
-        eng::Audio::instance().clearCalls();
+        MakeupScene* scene = MakeupFixture::settled(girl);
         eng::RecordingJavaHost::clearCalls();
         return scene;
     }

@@ -81,4 +81,32 @@ std::vector<std::string> MakeupFixture::effectsPlayed() {
     return out;
 }
 
+int MakeupFixture::played(const std::string& clip) {
+    const auto all = effectsPlayed();
+    return static_cast<int>(std::count(all.begin(), all.end(), clip));
+}
+
+int MakeupFixture::praises() {
+    int n = 0;
+    for (const char* clip : kPraisePool) n += played(clip);
+    return n;
+}
+
+MakeupScene* MakeupFixture::settled(int girl) {
+    MakeupScene* scene = open(girl);
+    wait(1.6);
+    eng::Audio::instance().clearCalls();
+    return scene;
+}
+
+void MakeupFixture::tapThumb(MakeupScene* scene, MakeupItem item, int k, float y) {
+    const int c = scene->categoryOf(item);
+    if (scene->content().sparkle == SparkleRule::ByCategory) scene->sparkleCategory = c;
+    const int first = ChoicesOf(scene->content(), item).first;
+    eng::MenuItemImage* thumb = scene->thumbAt(c, k - first);
+    ASSERT_NE(thumb, nullptr);
+    scene->touchPoint = {710, y};
+    thumb->activate();
+}
+
 }  // namespace lumesca::testing

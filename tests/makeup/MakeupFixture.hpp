@@ -33,6 +33,16 @@ protected:
     static std::string pictureOf(const eng::Node* node);
     // The play effects recorded since the last clear, by file name.
     static std::vector<std::string> effectsPlayed();
+    // How often `clip` was played since the last clear, and how many of those were praises.
+    static int played(const std::string& clip);
+    static int praises();
+
+    // A scene whose strip has slid in and whose hair thumbnails have flown in, with the sounds
+    // of its arrival forgotten.
+    MakeupScene* settled(int girl);
+    // The handler of `item` for the thumbnail with choice number k, as its menu would call it
+    // after a press at height y, with its category's icon the last one tapped.
+    void tapThumb(MakeupScene* scene, MakeupItem item, int k, float y = 500);
 
 private:
     std::vector<int> m_written;

@@ -26,30 +26,6 @@ using I = MakeupItem;
 
 class MakeupGirlsTest : public MakeupFixture {
 protected:
-    MakeupScene* settled(int girl) {
-        MakeupScene* scene = open(girl);
-        wait(1.6);
-        eng::Audio::instance().clearCalls();
-        return scene;
-    }
-    void tapThumb(MakeupScene* scene, I item, int k, float y = 500) {
-        const int c = scene->categoryOf(item);
-        if (scene->content().sparkle == SparkleRule::ByCategory) scene->sparkleCategory = c;
-        const int first = ChoicesOf(scene->content(), item).first;
-        eng::MenuItemImage* thumb = scene->thumbAt(c, k - first);
-        ASSERT_NE(thumb, nullptr);
-        scene->touchPoint = {710, y};
-        thumb->activate();
-    }
-    static int played(const std::string& clip) {
-        const auto all = effectsPlayed();
-        return static_cast<int>(std::count(all.begin(), all.end(), clip));
-    }
-    static int praises() {
-        int n = 0;
-        for (const char* clip : kPraisePool) n += played(clip);
-        return n;
-    }
     static std::vector<Vec2> stars(const MakeupScene* scene) {
         std::vector<Vec2> out;
         for (const eng::Node* child : scene->children())

@@ -22,17 +22,6 @@ using eng::Vec2;
 
 class MakeupStripTest : public MakeupFixture {
 protected:
-    // A scene whose strip has slid in and whose hair thumbnails have flown in.
-    MakeupScene* settled(int girl) {
-        MakeupScene* scene = open(girl);
-        wait(1.6);
-        eng::Audio::instance().clearCalls();
-        return scene;
-    }
-    static int played(const std::string& clip) {
-        const auto all = effectsPlayed();
-        return static_cast<int>(std::count(all.begin(), all.end(), clip));
-    }
     static int particles(const MakeupScene* scene, const std::string& plist) {
         int n = 0;
         for (const eng::Node* child : scene->children())

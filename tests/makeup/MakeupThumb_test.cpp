@@ -25,32 +25,6 @@ using I = MakeupItem;
 
 class MakeupThumbTest : public MakeupFixture {
 protected:
-    MakeupScene* settled(int girl) {
-        MakeupScene* scene = open(girl);
-        wait(1.6);
-        eng::Audio::instance().clearCalls();
-        return scene;
-    }
-    // The handler of `item` for the thumbnail with choice number k, as its menu would call it
-    // after a press at height y, with its category's icon the last one tapped.
-    void tapThumb(MakeupScene* scene, I item, int k, float y = 500) {
-        const int c = scene->categoryOf(item);
-        if (scene->content().sparkle == SparkleRule::ByCategory) scene->sparkleCategory = c;
-        const int first = ChoicesOf(scene->content(), item).first;
-        eng::MenuItemImage* thumb = scene->thumbAt(c, k - first);
-        ASSERT_NE(thumb, nullptr);
-        scene->touchPoint = {710, y};
-        thumb->activate();
-    }
-    static int played(const std::string& clip) {
-        const auto all = effectsPlayed();
-        return static_cast<int>(std::count(all.begin(), all.end(), clip));
-    }
-    static int praises() {
-        int n = 0;
-        for (const char* clip : kPraisePool) n += played(clip);
-        return n;
-    }
     static int sparkles() {
         int n = 0;
         for (const char* clip : kSparkleClips) n += played(clip);

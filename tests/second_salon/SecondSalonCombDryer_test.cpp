@@ -22,16 +22,6 @@ protected:
         writePicture("1.India.png", 420, 320);
         writePicture("Def_hair_stright_Gray_1.png", 6, 300);
     }
-    void touch(eng::TouchPhase phase, eng::Vec2 at) {
-        eng::Director::instance().queueTouches(phase, {{1, eng::View::shared().designToView(at)}});
-        frames(1);
-    }
-    phase1_indianHairSaloon* openSettled() {
-        phase1_indianHairSaloon* s = open(1);
-        wait(2.1);
-        audio().clearCalls();
-        return s;
-    }
 };
 
 TEST_F(SecondSalonCombDryerTest, TheCombLaysItsPickedStrandsAlongTheFingersTravel) {

@@ -31,21 +31,11 @@ protected:
         eng::clearRandomQueue();
         SecondSalonFixture::TearDown();
     }
-    void touch(eng::TouchPhase phase, eng::Vec2 at) {
-        eng::Director::instance().queueTouches(phase, {{1, eng::View::shared().designToView(at)}});
-        frames(1);
-    }
     // One stroke of the current tool: a press and one move at `at`.
     void stroke(eng::Vec2 at) {
         touch(eng::TouchPhase::Began, at);
         touch(eng::TouchPhase::Moved, at);
         touch(eng::TouchPhase::Ended, at);
-    }
-    phase1_indianHairSaloon* openSettled() {
-        phase1_indianHairSaloon* s = open(1);
-        wait(2.1);
-        audio().clearCalls();
-        return s;
     }
     // An upright strand of India's crown, its root well above the panel.
     static constexpr std::size_t kStrand = 400;

@@ -8,6 +8,8 @@
 
 #include "AppFixture.hpp"
 #include "audio/Audio.hpp"
+#include "base/Math.hpp"
+#include "input/Touch.hpp"
 #include "second_salon/phase1_indianHairSaloon.hpp"
 
 namespace lumesca::testing {
@@ -24,6 +26,13 @@ protected:
     phase1_indianHairSaloon* open(int girl);
     phase1_indianHairSaloon* salon() const;
     void wait(double seconds);
+    // India's salon opened and past its 2 s arrival, with the arrival's sounds forgotten.
+    phase1_indianHairSaloon* openSettled();
+    // One finger (`id`) at a design point, delivered on the next frame.
+    void touch(eng::TouchPhase phase, eng::Vec2 at, int id = 1);
+    // The pictures India's washing reaches: panel, shower and towel props, bubbles, drops,
+    // her face and one strand.
+    void writeWashingPictures();
 
     std::vector<std::string> playedEffects() const;
     // Log lines that mention `text`.

@@ -35,10 +35,6 @@ protected:
         writePicture("hide_dot_large.png", 60, 60);
         writePicture("Def_hair_stright_Gray_1.png", 6, 300);
     }
-    void touch(eng::TouchPhase phase, eng::Vec2 at, int id = 1) {
-        eng::Director::instance().queueTouches(phase, {{id, eng::View::shared().designToView(at)}});
-        frames(1);
-    }
     // Press, moves along x, release: a sideways drag on the strip.
     void drag(float fromX, float toX, float y = 150) {
         touch(eng::TouchPhase::Began, {fromX, y});

@@ -26,28 +26,7 @@ class SecondSalonWashingTest : public SecondSalonFixture {
 protected:
     void SetUp() override {
         SecondSalonFixture::SetUp();
-        writePicture("INDpanel.png", 768, 560);
-        writePicture("INDpanel_shower.png", 100, 300);
-        writePicture("INDpanel_towel.png", 100, 100);
-        writePicture("INDface_shower.png", 200, 500);
-        writePicture("INDface_towel.png", 120, 120);
-        writePicture("hide_dot.png", 4, 4);
-        writePicture("hide_dot_large.png", 60, 60);
-        writePicture("INDshampoo_bubble.png", 30, 30);
-        writePicture("INDwater_drop_1.png", 20, 20);
-        writePicture("1.India.png", 420, 320);
-        writePicture("INDchar1_face.png", 360, 440);
-        writePicture("Def_hair_stright_Gray_1.png", 6, 300);
-    }
-    void touch(eng::TouchPhase phase, eng::Vec2 at) {
-        eng::Director::instance().queueTouches(phase, {{1, eng::View::shared().designToView(at)}});
-        frames(1);
-    }
-    phase1_indianHairSaloon* openSettled() {
-        phase1_indianHairSaloon* s = open(1);
-        wait(2.1);
-        audio().clearCalls();
-        return s;
+        writeWashingPictures();
     }
     static int bursts() {
         int n = 0;
