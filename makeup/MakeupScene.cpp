@@ -85,10 +85,14 @@ bool MakeupScene::init(const GirlContent& girl) {
     levelis = static_cast<int>(girl.girl);
     // A share asked of another scene that went before it could answer is not ours to take.
     isSharing = false;
+    // The US studio speaks its intro a moment later, from setAudio.
+    const auto speakIntro = [this] {
+        if (!isUS()) voiceId = eng::Audio::instance().playEffect(kIntroVoice);
+    };
+    if (girl.introBeforeDrawer) speakIntro();
     buildDrawer();
     setTouchEnabled(false);
-    // The US studio speaks its intro a moment later, from setAudio.
-    if (!isUS()) voiceId = eng::Audio::instance().playEffect(kIntroVoice);
+    if (!girl.introBeforeDrawer) speakIntro();
 
     stripPage = 1;
     dragState = 1;
