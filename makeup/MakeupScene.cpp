@@ -56,7 +56,7 @@ constexpr int kLastPage = 4;
 constexpr float kSnapSeconds = 0.2f;
 constexpr int kStripEntryTag = 1;  // the strip's entry slide among its actions
 
-void applyScale(eng::Node* node, ScaleSpec s) {
+void applyScale(eng::Node* node, ScaleDef s) {
     switch (s.rule) {
         case ScaleRule::Uniform: node->setScale(Times(s.x, DesignScale())); break;
         case ScaleRule::Separate:
@@ -169,7 +169,7 @@ void MakeupScene::buildCharacter() {
     CharacterContainer->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::MoveBy::create(2.0f, {0, -2}), eng::MoveBy::create(2.0f, {0, 2}))));
 
-    for (const SpriteSpec& entry : m_girl->sprites) {
+    for (const SpriteDef& entry : m_girl->sprites) {
         eng::Sprite* sprite = eng::Sprite::create(entry.picture);
         sprite->setPosition(DesignPoint(entry.x, entry.y));
         applyScale(sprite, entry.scale);
@@ -183,7 +183,7 @@ void MakeupScene::buildCharacter() {
 }
 
 void MakeupScene::restoreChoice(MakeupItem item) {
-    const ItemSpec* entry = FindItem(*m_girl, item);
+    const ItemDef* entry = FindItem(*m_girl, item);
     if (!entry) return;
     int& saved = ChoiceGlobal(item);
     if (saved != 0 && !ChoicesOf(*m_girl, item).contains(saved)) {
@@ -243,7 +243,7 @@ void MakeupScene::buildStrip() {
         stripPages[static_cast<std::size_t>(k - 1)] = page;
     }
     std::size_t n = 0;
-    for (const IconSpec& icon : m_girl->icons) {
+    for (const IconDef& icon : m_girl->icons) {
         if (n >= categoryIcons.size() || icon.page < 1 || icon.page > pages) break;
         eng::Layer* page = stripPages[static_cast<std::size_t>(icon.page - 1)];
         eng::Sprite* sprite = eng::Sprite::create(icon.picture);
@@ -261,7 +261,7 @@ void MakeupScene::buildStrip() {
 
 void MakeupScene::create_all_scrollview() {
     for (const ListFrame& frame : kListFrames) {
-        const ListSpec* list = FindList(*m_girl, frame.item);
+        const ListDef* list = FindList(*m_girl, frame.item);
         if (!list) continue;
         const int c = categoryOf(frame.item);
         if (!validCategory(c) || m_lists[static_cast<std::size_t>(c)].thumbList) {
@@ -273,7 +273,7 @@ void MakeupScene::create_all_scrollview() {
     }
 }
 
-void MakeupScene::buildList(const ListFrame& frame, const ListSpec& list, int c) {
+void MakeupScene::buildList(const ListFrame& frame, const ListDef& list, int c) {
     CategoryLists& lists = m_lists[static_cast<std::size_t>(c)];
     const float viewHeight =
         600 * DesignScaleY() - (frame.item == MakeupItem::Hair ? static_cast<float>(I5_Height) : 0.0f);
@@ -313,7 +313,7 @@ void MakeupScene::buildList(const ListFrame& frame, const ListSpec& list, int c)
     if (list.flyInAtBuild) flyIn(c, list);
 }
 
-void MakeupScene::flyIn(int c, const ListSpec& list) {
+void MakeupScene::flyIn(int c, const ListDef& list) {
     if (!validCategory(c)) return;
     CategoryLists& lists = m_lists[static_cast<std::size_t>(c)];
     const int n = list.flyCount < lists.count ? list.flyCount : lists.count;
@@ -378,7 +378,7 @@ void MakeupScene::CheckMiniGameCounter(float /*dt*/) {
 
 void MakeupScene::fullscreen_partical(float /*dt*/) {
     // Every category the strip offers must have been tried in this visit.
-    for (const IconSpec& icon : m_girl->icons) {
+    for (const IconDef& icon : m_girl->icons) {
         const int c = categoryOf(icon.item);
         if (!validCategory(c) || !categoryUsed[static_cast<std::size_t>(c)]) return;
     }
@@ -554,7 +554,7 @@ eng::Sprite* MakeupScene::iconOf(int c) const {
 }
 
 eng::Vec2 MakeupScene::burstPoint(std::size_t icon) const {
-    const IconSpec& entry = m_girl->icons[icon];
+    const IconDef& entry = m_girl->icons[icon];
     MakeupItem anchor = MakeupItem::Hair;
     switch (entry.burst) {
         case BurstAt::Own: return categoryIcons[icon]->position();
@@ -632,8 +632,8 @@ void MakeupScene::call_thumb_scrollview() {
     const int c = tappedCategory;
     eng::ScrollView* list = listOf(c);
     if (!list) return;
-    const ListSpec* entry = nullptr;
-    for (const ListSpec& l : m_girl->lists)
+    const ListDef* entry = nullptr;
+    for (const ListDef& l : m_girl->lists)
         if (categoryOf(l.item) == c) entry = &l;
     if (!entry) return;
 
@@ -748,7 +748,7 @@ void MakeupScene::thumbTapped(MakeupItem item, eng::MenuItem* thumb) {
         return;
     }
     const ListFrame* frame = ListFrameFor(item);
-    const ItemSpec* entry = FindItem(*m_girl, item);
+    const ItemDef* entry = FindItem(*m_girl, item);
     const int c = categoryOf(item);
     if (!thumb || !frame || !entry || !validCategory(c)) return;
     const int k = thumb->tag() - frame->tagBase;
@@ -769,7 +769,7 @@ void MakeupScene::thumbTapped(MakeupItem item, eng::MenuItem* thumb) {
     }
 }
 
-void MakeupScene::removeItem(const ItemSpec& entry, int c) {
+void MakeupScene::removeItem(const ItemDef& entry, int c) {
     if (entry.item == MakeupItem::Hair && defaultHairSprite && entry.atZero == AtZero::ShowDefaultSprite) {
         defaultHairSprite->setVisible(true);
         if (hairSprite) hairSprite->setVisible(false);
@@ -786,7 +786,7 @@ void MakeupScene::removeItem(const ItemSpec& entry, int c) {
     ChoiceGlobal(entry.item) = 0;
 }
 
-void MakeupScene::applyItem(const ItemSpec& entry, int c, int k) {
+void MakeupScene::applyItem(const ItemDef& entry, int c, int k) {
     if (entry.item == MakeupItem::Hair && defaultHairSprite && entry.atZero == AtZero::ShowDefaultSprite) {
         defaultHairSprite->setVisible(false);
         if (hairSprite) hairSprite->setVisible(true);

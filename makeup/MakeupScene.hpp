@@ -181,14 +181,14 @@ private:
     void buildBackground();
     void buildCharacter();
     void buildStrip();
-    void buildList(const ListFrame& frame, const ListSpec& list, int c);
+    void buildList(const ListFrame& frame, const ListDef& list, int c);
     // Puts a saved choice back on the girl, right after the item's sprite has been added.
     void restoreChoice(MakeupItem item);
     void applyMusicFlag();
-    void flyIn(int c, const ListSpec& list);
+    void flyIn(int c, const ListDef& list);
     void thumbTapped(MakeupItem item, eng::MenuItem* thumb);
-    void removeItem(const ItemSpec& entry, int c);
-    void applyItem(const ItemSpec& entry, int c, int k);
+    void removeItem(const ItemDef& entry, int c);
+    void applyItem(const ItemDef& entry, int c, int k);
     // The girl's sprites an item changes (both eyes for the eye colour); null where none.
     std::array<eng::Sprite*, 2> spritesOf(MakeupItem item) const;
     // The strip's tap at `touchPoint` on the page it rests on.

@@ -50,7 +50,7 @@ TEST_F(MakeupStripTest, ATapOnAnIconOpensItsCategoryOnceWithBurstClickPromptHopA
         ASSERT_NE(scene->iconTapParticle, nullptr);
         EXPECT_EQ(scene->iconTapParticle->plistFile(), "toolComplete.plist");
         // Where the icon stood at the tap, before its hop began.
-        const IconSpec& hair = scene->content().icons[0];
+        const IconDef& hair = scene->content().icons[0];
         EXPECT_EQ(scene->iconTapParticle->position(), (Vec2{hair.x, hair.y}));
         EXPECT_EQ(scene->iconTapParticle->zOrder(), 200);
         // The strip's click, then the opening's own.
@@ -137,7 +137,7 @@ TEST_F(MakeupStripTest, ASwipeDuringTheEntrySlideLeavesTheStripOnThePageItCounts
 
         const int drawn = drawnAt(scene, hairAtRest);
         ASSERT_GE(drawn, 0);
-        const IconSpec& icon = scene->content().icons[std::size_t(drawn)];
+        const IconDef& icon = scene->content().icons[std::size_t(drawn)];
         EXPECT_EQ(icon.page, 2);
         eng::Audio::instance().clearCalls();
         tap(1, hairAtRest);
