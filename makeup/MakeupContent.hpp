@@ -149,10 +149,10 @@ struct ListDef {
     int firstFile = 1;
     int count = 10;  // thumbnails; never more than kMaxThumbs
     int firstTag = 0;
-    ScaleDef scale = Uniform();           // of the thumbnails
-    float tallFactor = 0;                 // Uniform factor on a tall screen, 0 = as on any other
-    float firstRow = 50, rowStep = 130;   // content y of thumbnail k as built, design units
-    bool flyInAtBuild = false;            // hair: the thumbnails fly in while the scene starts
+    ScaleDef scale = Uniform();          // of the thumbnails
+    float tallFactor = 0;                // Uniform factor on a tall screen, 0 = as on any other
+    float firstRow = 50, rowStep = 130;  // content y of thumbnail k as built, design units
+    bool flyInAtBuild = false;           // hair: the thumbnails fly in while the scene starts
     float contentW = 110, contentH = 1300;
     int flyCount = count;  // how many the opening's fly-in moves
     FlyRows fly = kFlyRows;
@@ -196,7 +196,7 @@ struct IconDef {
     int page = 1;  // 1..4
     MakeupItem item = MakeupItem::Hair;
     const char* picture = nullptr;
-    float x = 0, y = 0;     // page-local, design units
+    float x = 0, y = 0;    // page-local, design units
     bool centred = false;  // x is half the page's width instead
     BurstAt burst = BurstAt::Own;
 };
@@ -316,19 +316,28 @@ enum class SparkleRule {
     Random,      // one of the five at random
 };
 
-// How a studio times its voices and answers its strip. The US studio grew apart from the
-// others and keeps its own ways in one place:
-//  - no intro while it is built: the intro follows 0.5 s later, a second one at 3.0 s unless a
-//    category was tapped; each category's prompt follows its first tap by 0.7 s;
+// A thumbnail counts only inside the band its list shows (the list runs from 300 to 900).
+inline constexpr float kThumbBandLow = 295;
+inline constexpr float kThumbBandHigh = 895;
+
+// How a studio speaks and answers its strip. The US studio grew apart from the others; what
+// it does differently is code of its own (the form), what it times and where it draws its
+// lines is data in its table (GirlContent):
+//  - its voices are its own prompts and intros (USPromptFor); a category's prompt follows its
+//    first tap instead of the list's opening;
 //  - its praise gate is reopened by a repeating 5 s timer that the first praise starts, and
 //    its praise never becomes the voice a later prompt stops;
-//  - its strip locks for 2.0 s after a category tap, opens a category again when its icon is
-//    tapped again, and opens nothing while the background still tints;
-//  - its thumbnails count a touch inside the band scaled by DesignScaleY (hair up to 900);
-//  - it leaves the sound flag to its drawer, polls no stored counters and ignores a cancel.
+//  - while its strip is locked after a category tap it opens nothing, it opens a category
+//    again when its icon is tapped again, and opens nothing while the background still tints.
 enum class StudioForm {
     Classic,
     US,
+};
+
+// Who puts the stored sound flag on the volumes as a studio opens.
+enum class SoundFlagBy {
+    Studio,  // the studio itself, as it is built
+    Drawer,  // only the settings drawer, when its sound button is pressed
 };
 
 // Which once-flags a studio keeps for its celebration: armed until it fires, done once it has
@@ -342,40 +351,61 @@ enum class OnceFlags {
 // ---- one girl
 
 struct GirlContent {
-    GirlId girl;
-    const char* className;
+    GirlId girl = GirlId::India;
+    const char* className = "";
     // MakeupCategory number of each MakeupItem in this scene (0: the scene has no such
     // category), indexed by index(MakeupItem).
-    std::array<int, kMakeupItemCount> category;
+    std::array<int, kMakeupItemCount> category = {};
 
-    const char* background;
-    const char* tallBackground;
-    bool tallSqueezeByY;  // the tall-screen squeeze is 0.8 x DesignScaleY, not DesignScale
+    const char* background = nullptr;
+    const char* tallBackground = nullptr;
+    bool tallSqueezeByY = false;  // the tall-screen squeeze is 0.8 x DesignScaleY, not DesignScale
 
-    float containerDrop;  // units the character container is lowered by (not scaled)
-    std::span<const SpriteDef> sprites;
-    std::span<const ItemDef> items;
-    std::span<const ListDef> lists;
-    bool listsFollowI5MovePos;
+    float containerDrop = 0;  // units the character container is lowered by (not scaled)
+    std::span<const SpriteDef> sprites = {};
+    std::span<const ItemDef> items = {};
+    std::span<const ListDef> lists = {};
+    bool listsFollowI5MovePos = false;
 
-    float stripPanelX, stripPanelY;
-    ScaleDef stripPanelScale;
-    int pageLayers;
-    std::span<const IconDef> icons;
-    int earringFirstPage;  // page whose right icon is hit-tested first (0: none)
+    float stripPanelX = 0, stripPanelY = 0;  // design units
+    ScaleDef stripPanelScale = Uniform();
+    int pageLayers = 4;
+    std::span<const IconDef> icons = {};
+    int earringFirstPage = 0;  // page whose right icon is hit-tested first (0: none)
+    // After a category tap the strip takes no other tap for this long, seconds (0: never).
+    float stripLockSeconds = 0;
 
     // Eyes that follow the finger: lift of the gaze centre and follow factor.
-    float eyeLift;
-    float eyeFactor;
-    float tallEyeFactor;
+    float eyeLift = 0;
+    float eyeFactor = 0;
+    float tallEyeFactor = 0;
+    // A cancelled touch puts the eyes back at rest (else they wait for the next release).
+    bool answersCancel = true;
+
+    // The thumbnails' touch band (kThumbBandLow up to kThumbBandHigh) is scaled by
+    // DesignScaleY, and the hair list's band reaches hairBandHigh.
+    bool thumbBandScales = false;
+    float hairBandHigh = kThumbBandHigh;
 
     // Voices.
     // The intro starts before the drawer is built, so with sound off the drawer's stop of
     // every effect cuts it at once (the others build the drawer first).
     bool introBeforeDrawer = false;
-    float praiseGate;  // seconds before the next praise may play
-    SparkleRule sparkle;
+    // Seconds after construction that the studio's own intro plays, and its second intro
+    // (unless a category was tapped first); 0 for the first speaks the shared intro while the
+    // studio is built, 0 for the second plays none.
+    float introDelay = 0;
+    float secondIntroDelay = 0;
+    // Seconds after a category's first tap that its prompt plays (0: as its list opens).
+    float tapPromptDelay = 0;
+    float praiseGate = 5;  // seconds before the next praise may play
+    SparkleRule sparkle = SparkleRule::ByCategory;
     StudioForm form = StudioForm::Classic;
+    SoundFlagBy soundFlag = SoundFlagBy::Studio;
+    // The stored mini-game counters are polled while the studio runs.
+    bool pollsStoredCounters = true;
+    // Seconds after construction that touches are turned on again (0: not at all).
+    float touchOnDelay = 2;
     OnceFlags onceFlags = OnceFlags::Armed;
 };
 

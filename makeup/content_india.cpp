@@ -93,7 +93,6 @@ constexpr GirlContent kIndiaMakeup{
     .background = "indian_girl_Background.png",
     .tallBackground = "indian_girl_Background-i-phone-5.png",
     .tallSqueezeByY = true,
-    .containerDrop = 0,
     .sprites = kSprites,
     .items = kItems,
     .lists = kLists,
@@ -101,14 +100,10 @@ constexpr GirlContent kIndiaMakeup{
     .stripPanelX = 383,
     .stripPanelY = 79,
     .stripPanelScale = Separate(1, 1.2f),
-    .pageLayers = 4,
     .icons = kStrip.view(),
-    .earringFirstPage = 0,
     .eyeLift = 20,
     .eyeFactor = 0.0165f,
     .tallEyeFactor = 0.0165f,
-    .praiseGate = 5,
-    .sparkle = SparkleRule::ByCategory,
 };
 
 }  // namespace lumesca

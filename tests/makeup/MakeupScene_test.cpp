@@ -272,7 +272,7 @@ TEST_F(MakeupSceneTest, TheStripHasItsPagesAndIconsAndThePanelWaitsHidden) {
         EXPECT_EQ(scene->makeupBackground->position(), (eng::Vec2{384, 512}));
         EXPECT_EQ(pictureOf(scene->makeupBackground), girl.background);
         EXPECT_EQ(scene->stripPage, 1);
-        EXPECT_EQ(scene->dragState, 1);
+        EXPECT_EQ(scene->dragState, StripDrag::AtRest);
     }
 }
 
