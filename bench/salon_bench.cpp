@@ -12,6 +12,7 @@
 #include "app/Entry.hpp"
 #include "base/AutoreleasePool.hpp"
 #include "base/Log.hpp"
+#include "base/Time.hpp"
 #include "common/Globals.hpp"
 #include "director/Director.hpp"
 #include "director/Screen.hpp"
@@ -65,7 +66,7 @@ void BM_StepSalon(benchmark::State& state) {
     eng::Director& director = eng::Director::instance();
     director.runWithScene(BuildSalon(static_cast<int>(state.range(0))));
     const std::uint64_t before = director.frameCount();
-    for (auto _ : state) director.step(1.0f / 60);
+    for (auto _ : state) director.step(static_cast<float>(eng::kFrameSeconds));
     // Every timed pass really stepped a frame of the salon.
     state.counters["frames"] = static_cast<double>(director.frameCount() - before);
     state.counters["salon"] = dynamic_cast<HairSalon*>(director.runningScene()->children().front()) != nullptr;
@@ -83,7 +84,7 @@ void DrawFrames(benchmark::State& state) {
 HairSalon* RunSalon(int girl) {
     eng::Director& director = eng::Director::instance();
     director.runWithScene(BuildSalon(girl));
-    director.step(1.0f / 60);
+    director.step(static_cast<float>(eng::kFrameSeconds));
     return dynamic_cast<HairSalon*>(director.runningScene()->children().front());
 }
 
@@ -103,7 +104,7 @@ void BM_DrawSalonMidStroke(benchmark::State& state) {
     }
     for (int i = 0; i < 30; ++i) {
         salon->Shampoo_Method({330.0f + float(i) * 4, 760.0f - float(i) * 6});
-        eng::Director::instance().step(1.0f / 60);
+        eng::Director::instance().step(static_cast<float>(eng::kFrameSeconds));
     }
     DrawFrames(state);
 }
