@@ -162,9 +162,9 @@ void BM_DrawCrossFadeIntoSecondSalon(benchmark::State& state) {
     eng::Director& director = eng::Director::instance();
     SelectedGirl = kDubai;
     director.runWithScene(HairSalon::scene());
-    director.step(1.0f / 60);
+    director.step(static_cast<float>(eng::kFrameSeconds));
     director.replaceScene(eng::Transition::crossFade(1.0f, BuildSalon()));
-    for (int i = 0; i < 30; ++i) director.step(1.0f / 60);
+    for (int i = 0; i < 30; ++i) director.step(static_cast<float>(eng::kFrameSeconds));
     if (!director.transition()) {
         state.SkipWithError("the cross-fade is not running");
         return;
