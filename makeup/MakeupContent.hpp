@@ -287,6 +287,9 @@ struct GirlContent {
     float tallEyeFactor;
 
     // Voices.
+    // The intro starts before the drawer is built, so with sound off the drawer's stop of
+    // every effect cuts it at once (the others build the drawer first).
+    bool introBeforeDrawer = false;
     float praiseGate;  // seconds before the next praise may play
     SparkleRule sparkle;
     StudioForm form = StudioForm::Classic;

@@ -55,6 +55,7 @@ constexpr float kTapSlop = 200;   // a strip touch that strays further is no tap
 constexpr float kPageFlip = 150;  // a drag this long turns the page
 constexpr int kLastPage = 4;
 constexpr float kSnapSeconds = 0.2f;
+constexpr int kStripEntryTag = 1;  // the strip's entry slide among its actions
 
 void applyScale(eng::Node* node, ScaleSpec s) {
     switch (s.rule) {
@@ -85,10 +86,14 @@ bool MakeupScene::init(const GirlContent& girl) {
     levelis = static_cast<int>(girl.girl);
     // A share asked of another scene that went before it could answer is not ours to take.
     isSharing = false;
+    // The US studio speaks its intro a moment later, from setAudio.
+    const auto speakIntro = [this] {
+        if (!isUS()) voiceId = eng::Audio::instance().playEffect(kIntroVoice);
+    };
+    if (girl.introBeforeDrawer) speakIntro();
     buildDrawer();
     setTouchEnabled(false);
-    // The US studio speaks its intro a moment later, from setAudio.
-    if (!isUS()) voiceId = eng::Audio::instance().playEffect(kIntroVoice);
+    if (!girl.introBeforeDrawer) speakIntro();
 
     stripPage = 1;
     dragState = 1;
@@ -251,7 +256,8 @@ void MakeupScene::buildStrip() {
     }
     // The strip slides in from the left while the scene starts.
     stripLayer->setPosition(-2000 * DesignScaleX(), 0);
-    stripLayer->runAction(eng::MoveTo::create(1.0f, {0, 0}));
+    eng::Action* entry = stripLayer->runAction(eng::MoveTo::create(1.0f, {0, 0}));
+    entry->setTag(kStripEntryTag);
 }
 
 void MakeupScene::create_all_scrollview() {
@@ -493,6 +499,9 @@ void MakeupScene::touchesMoved(const eng::TouchSet& touches) {
     const float offset = x - s;
     const float at =
         stripPage == 1 ? offset : (offset - static_cast<float>(pageWidth * (stripPage - 1))) * DesignScaleX();
+    // The finger holds the strip now: the entry slide, still running, would pull it back to
+    // page 1 after the snap while the strip counts another page.
+    stripLayer->stopActionByTag(kStripEntryTag);
     stripLayer->setPosition(at, 0);
     if (next) {
         flipNext = true;
