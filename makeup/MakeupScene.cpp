@@ -44,7 +44,6 @@ constexpr int kDrawerZ = 999;
 constexpr float kStripHeight = 250;
 constexpr int kStripWidth = 8464;
 constexpr int kPageWidth = 768;
-constexpr const char* kTapSound = "tap button.mp3";
 constexpr const char* kIconBurst = "toolComplete.plist";
 constexpr const char* kItemStars = "SHINING_STAR.plist";
 constexpr int kStarsZ = 20;
@@ -196,7 +195,7 @@ void MakeupScene::restoreChoice(MakeupItem item) {
     }
     const std::array<eng::Sprite*, 2> sprites = spritesOf(item);
     if (saved != 0) {
-        const std::string picture = eng::format(entry->format, FileFor(*m_girl, item, saved));
+        const std::string picture = eng::format(entry->format.c_str(), FileFor(*m_girl, item, saved));
         for (eng::Sprite* s : sprites) {
             if (!s) continue;
             s->setVisible(true);
@@ -292,7 +291,7 @@ void MakeupScene::buildList(const ListFrame& frame, const ListSpec& list, int c)
 
     const int count = list.count > kMaxThumbs ? kMaxThumbs : list.count;
     for (int k = 0; k < count; ++k) {
-        const std::string picture = eng::format(list.thumbFormat, list.firstFile + k);
+        const std::string picture = eng::format(list.thumbFormat.c_str(), list.firstFile + k);
         const MakeupItem item = frame.item;
         // The scene owns every thumbnail through its lists, so the thumbnail never outlives it.
         eng::MenuItemImage* thumb = eng::MenuItemImage::create(
@@ -599,11 +598,11 @@ void MakeupScene::stripTap() {
         iconTapParticle = eng::ParticleSystem::create(kIconBurst);
         iconTapParticle->setPosition(burstPoint(hit));
         addChild(iconTapParticle, kStripZ);
-        eng::Audio::instance().playEffect(kTapSound);
+        eng::Audio::instance().playEffect(assets::kTapButton);
         // While the background still tints from the last opening, the list stays as it is.
         if (makeupBackground->numberOfRunningActions() == 0) {
             call_thumb_scrollview();
-            eng::Audio::instance().playEffect(kTapSound);
+            eng::Audio::instance().playEffect(assets::kTapButton);
         }
         tappedCategory = 0;
         return;
@@ -615,7 +614,7 @@ void MakeupScene::stripTap() {
     iconTapParticle = eng::ParticleSystem::create(kIconBurst);
     iconTapParticle->setPosition(burstPoint(hit));
     addChild(iconTapParticle, kStripZ);
-    eng::Audio::instance().playEffect(kTapSound);
+    eng::Audio::instance().playEffect(assets::kTapButton);
     call_thumb_scrollview();
     tappedCategory = 0;
 }
@@ -627,7 +626,7 @@ void MakeupScene::call_thumb_scrollview() {
         audio.playEffect("Other button.mp3");
     } else {
         audio.stopEffect(voiceId);
-        audio.playEffect(kTapSound);
+        audio.playEffect(assets::kTapButton);
     }
     thumbPanelBackground->setVisible(true);
     const int c = tappedCategory;
@@ -819,7 +818,7 @@ void MakeupScene::applyItem(const ItemSpec& entry, int c, int k) {
             addChild(stars, kStarsZ);
         }
     }
-    const std::string picture = eng::format(entry.format, FileFor(*m_girl, entry.item, k));
+    const std::string picture = eng::format(entry.format.c_str(), FileFor(*m_girl, entry.item, k));
     for (eng::Sprite* s : sprites) {
         if (!s) continue;
         s->setVisible(true);

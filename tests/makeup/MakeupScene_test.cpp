@@ -186,7 +186,7 @@ TEST_F(MakeupSceneTest, EveryListIsBuiltHiddenWithItsThumbnailsInTapOnlyMenusAtT
                 EXPECT_EQ(thumb->parent(), menu);
                 EXPECT_EQ(menu->parent(), view->container());
                 EXPECT_EQ(thumb->tag(), list.firstTag + k);
-                EXPECT_EQ(pictureOf(thumb), eng::format(list.thumbFormat, list.firstFile + k));
+                EXPECT_EQ(pictureOf(thumb), eng::format(list.thumbFormat.c_str(), list.firstFile + k));
                 EXPECT_FLOAT_EQ(thumb->scaleX(), list.scale.x);
                 if (!list.flyInAtBuild) {
                     EXPECT_EQ(menu->position(), (eng::Vec2{60, list.firstRow + list.rowStep * static_cast<float>(k)}));
