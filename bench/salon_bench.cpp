@@ -10,6 +10,7 @@
 #include "app/Entry.hpp"
 #include "base/AutoreleasePool.hpp"
 #include "base/Log.hpp"
+#include "base/Time.hpp"
 #include "common/Globals.hpp"
 #include "director/Director.hpp"
 #include "platform/FileSystem.hpp"
@@ -63,7 +64,7 @@ void BM_StepSalon(benchmark::State& state) {
     eng::Director& director = eng::Director::instance();
     director.runWithScene(BuildSalon(static_cast<int>(state.range(0))));
     const std::uint64_t before = director.frameCount();
-    for (auto _ : state) director.step(1.0f / 60);
+    for (auto _ : state) director.step(static_cast<float>(eng::kFrameSeconds));
     // Every timed pass really stepped a frame of the salon.
     state.counters["frames"] = static_cast<double>(director.frameCount() - before);
     state.counters["salon"] = dynamic_cast<HairSalon*>(director.runningScene()->children().front()) != nullptr;
@@ -73,7 +74,7 @@ void BM_DrawSalon(benchmark::State& state) {
     LaunchOnce();
     eng::Director& director = eng::Director::instance();
     director.runWithScene(BuildSalon(static_cast<int>(state.range(0))));
-    director.step(1.0f / 60);
+    director.step(static_cast<float>(eng::kFrameSeconds));
     eng::Canvas canvas(768, 1024);
     eng::Renderer renderer(canvas);
     for (auto _ : state) renderer.render(*director.runningScene());

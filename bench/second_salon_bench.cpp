@@ -10,6 +10,7 @@
 #include "app/Entry.hpp"
 #include "base/AutoreleasePool.hpp"
 #include "base/Log.hpp"
+#include "base/Time.hpp"
 #include "common/Globals.hpp"
 #include "director/Director.hpp"
 #include "director/View.hpp"
@@ -62,7 +63,7 @@ void Touch(eng::TouchPhase phase, eng::Vec2 at) {
 phase1_indianHairSaloon* RunSalon() {
     eng::Director& director = eng::Director::instance();
     director.runWithScene(BuildSalon());
-    for (int i = 0; i < 130; ++i) director.step(1.0f / 60);  // the strip has slid in
+    for (int i = 0; i < 130; ++i) director.step(static_cast<float>(eng::kFrameSeconds));  // the strip has slid in
     return dynamic_cast<phase1_indianHairSaloon*>(director.runningScene()->children().front());
 }
 
@@ -82,7 +83,7 @@ void BM_StepSecondSalonAtRest(benchmark::State& state) {
     LaunchOnce();
     RunSalon();
     eng::Director& director = eng::Director::instance();
-    for (auto _ : state) director.step(1.0f / 60);
+    for (auto _ : state) director.step(static_cast<float>(eng::kFrameSeconds));
 }
 
 void BM_StepSecondSalonDryerStroke(benchmark::State& state) {
@@ -91,15 +92,15 @@ void BM_StepSecondSalonDryerStroke(benchmark::State& state) {
     second_salon::SetCurrentTool(second_salon::Tool::Dryer);
     eng::Director& director = eng::Director::instance();
     Touch(eng::TouchPhase::Began, {413, 701});
-    director.step(1.0f / 60);
+    director.step(static_cast<float>(eng::kFrameSeconds));
     float x = 380;
     for (auto _ : state) {
         x = x > 450 ? 380 : x + 1;
         Touch(eng::TouchPhase::Moved, {x, 701});
-        director.step(1.0f / 60);
+        director.step(static_cast<float>(eng::kFrameSeconds));
     }
     Touch(eng::TouchPhase::Ended, {x, 701});
-    director.step(1.0f / 60);
+    director.step(static_cast<float>(eng::kFrameSeconds));
 }
 
 // One move of the tool `state.range(0)` over the hair, each step of which handles that move.
@@ -111,12 +112,12 @@ void BM_ToolMove(benchmark::State& state) {
     if (tool == second_salon::Tool::Colour) salon->Color_Selection_Action(salon->colorBottles[7]);
     eng::Director& director = eng::Director::instance();
     Touch(eng::TouchPhase::Began, {413, 701});
-    director.step(1.0f / 60);
+    director.step(static_cast<float>(eng::kFrameSeconds));
     float y = 650;
     for (auto _ : state) {
         y = y > 760 ? 650 : y + 1;
         Touch(eng::TouchPhase::Moved, {413, y});
-        director.step(1.0f / 60);
+        director.step(static_cast<float>(eng::kFrameSeconds));
         state.PauseTiming();
         // The cutting tools would have nothing left to cut: give the hair back.
         for (eng::Sprite* strand : salon->longStrands) {
@@ -127,7 +128,7 @@ void BM_ToolMove(benchmark::State& state) {
         state.ResumeTiming();
     }
     Touch(eng::TouchPhase::Ended, {413, y});
-    director.step(1.0f / 60);
+    director.step(static_cast<float>(eng::kFrameSeconds));
 }
 
 }  // namespace

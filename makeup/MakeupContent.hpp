@@ -19,6 +19,7 @@
 #include <span>
 
 #include "common/GirlId.hpp"
+#include "common/PictureFormat.hpp"
 
 namespace lumesca {
 
@@ -110,7 +111,7 @@ enum class AtZero {
 // How one item goes on the girl and comes off again.
 struct ItemSpec {
     MakeupItem item;
-    const char* format;          // the girl's picture for file n ("%d")
+    PictureFormat format;        // the girl's picture for file n
     const char* defaultPicture;  // her own look: the picture a choice of 0 shows or puts back
     AtZero atZero;
     // Taking the item off (a second tap on the worn thumbnail).
@@ -137,7 +138,7 @@ inline constexpr FlyRows kFlyRowsWide{-1300, 130, 60, 200};
 
 struct ListSpec {
     MakeupItem item;
-    const char* thumbFormat;  // the thumbnail picture for file number ("%d")
+    PictureFormat thumbFormat;  // the thumbnail picture for file number
     int firstFile;
     int count;  // thumbnails; never more than kMaxThumbs
     int firstTag;
@@ -287,6 +288,9 @@ struct GirlContent {
     float tallEyeFactor;
 
     // Voices.
+    // The intro starts before the drawer is built, so with sound off the drawer's stop of
+    // every effect cuts it at once (the others build the drawer first).
+    bool introBeforeDrawer = false;
     float praiseGate;  // seconds before the next praise may play
     SparkleRule sparkle;
     StudioForm form = StudioForm::Classic;

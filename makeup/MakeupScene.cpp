@@ -44,7 +44,6 @@ constexpr int kDrawerZ = 999;
 constexpr float kStripHeight = 250;
 constexpr int kStripWidth = 8464;
 constexpr int kPageWidth = 768;
-constexpr const char* kTapSound = "tap button.mp3";
 constexpr const char* kIconBurst = "toolComplete.plist";
 constexpr const char* kItemStars = "SHINING_STAR.plist";
 constexpr int kStarsZ = 20;
@@ -55,6 +54,7 @@ constexpr float kTapSlop = 200;   // a strip touch that strays further is no tap
 constexpr float kPageFlip = 150;  // a drag this long turns the page
 constexpr int kLastPage = 4;
 constexpr float kSnapSeconds = 0.2f;
+constexpr int kStripEntryTag = 1;  // the strip's entry slide among its actions
 
 void applyScale(eng::Node* node, ScaleSpec s) {
     switch (s.rule) {
@@ -85,10 +85,14 @@ bool MakeupScene::init(const GirlContent& girl) {
     levelis = static_cast<int>(girl.girl);
     // A share asked of another scene that went before it could answer is not ours to take.
     isSharing = false;
+    // The US studio speaks its intro a moment later, from setAudio.
+    const auto speakIntro = [this] {
+        if (!isUS()) voiceId = eng::Audio::instance().playEffect(kIntroVoice);
+    };
+    if (girl.introBeforeDrawer) speakIntro();
     buildDrawer();
     setTouchEnabled(false);
-    // The US studio speaks its intro a moment later, from setAudio.
-    if (!isUS()) voiceId = eng::Audio::instance().playEffect(kIntroVoice);
+    if (!girl.introBeforeDrawer) speakIntro();
 
     stripPage = 1;
     dragState = 1;
@@ -191,7 +195,7 @@ void MakeupScene::restoreChoice(MakeupItem item) {
     }
     const std::array<eng::Sprite*, 2> sprites = spritesOf(item);
     if (saved != 0) {
-        const std::string picture = eng::format(entry->format, FileFor(*m_girl, item, saved));
+        const std::string picture = eng::format(entry->format.c_str(), FileFor(*m_girl, item, saved));
         for (eng::Sprite* s : sprites) {
             if (!s) continue;
             s->setVisible(true);
@@ -251,7 +255,8 @@ void MakeupScene::buildStrip() {
     }
     // The strip slides in from the left while the scene starts.
     stripLayer->setPosition(-2000 * DesignScaleX(), 0);
-    stripLayer->runAction(eng::MoveTo::create(1.0f, {0, 0}));
+    eng::Action* entry = stripLayer->runAction(eng::MoveTo::create(1.0f, {0, 0}));
+    entry->setTag(kStripEntryTag);
 }
 
 void MakeupScene::create_all_scrollview() {
@@ -286,7 +291,7 @@ void MakeupScene::buildList(const ListFrame& frame, const ListSpec& list, int c)
 
     const int count = list.count > kMaxThumbs ? kMaxThumbs : list.count;
     for (int k = 0; k < count; ++k) {
-        const std::string picture = eng::format(list.thumbFormat, list.firstFile + k);
+        const std::string picture = eng::format(list.thumbFormat.c_str(), list.firstFile + k);
         const MakeupItem item = frame.item;
         // The scene owns every thumbnail through its lists, so the thumbnail never outlives it.
         eng::MenuItemImage* thumb = eng::MenuItemImage::create(
@@ -493,6 +498,9 @@ void MakeupScene::touchesMoved(const eng::TouchSet& touches) {
     const float offset = x - s;
     const float at =
         stripPage == 1 ? offset : (offset - static_cast<float>(pageWidth * (stripPage - 1))) * DesignScaleX();
+    // The finger holds the strip now: the entry slide, still running, would pull it back to
+    // page 1 after the snap while the strip counts another page.
+    stripLayer->stopActionByTag(kStripEntryTag);
     stripLayer->setPosition(at, 0);
     if (next) {
         flipNext = true;
@@ -590,11 +598,11 @@ void MakeupScene::stripTap() {
         iconTapParticle = eng::ParticleSystem::create(kIconBurst);
         iconTapParticle->setPosition(burstPoint(hit));
         addChild(iconTapParticle, kStripZ);
-        eng::Audio::instance().playEffect(kTapSound);
+        eng::Audio::instance().playEffect(assets::kTapButton);
         // While the background still tints from the last opening, the list stays as it is.
         if (makeupBackground->numberOfRunningActions() == 0) {
             call_thumb_scrollview();
-            eng::Audio::instance().playEffect(kTapSound);
+            eng::Audio::instance().playEffect(assets::kTapButton);
         }
         tappedCategory = 0;
         return;
@@ -606,7 +614,7 @@ void MakeupScene::stripTap() {
     iconTapParticle = eng::ParticleSystem::create(kIconBurst);
     iconTapParticle->setPosition(burstPoint(hit));
     addChild(iconTapParticle, kStripZ);
-    eng::Audio::instance().playEffect(kTapSound);
+    eng::Audio::instance().playEffect(assets::kTapButton);
     call_thumb_scrollview();
     tappedCategory = 0;
 }
@@ -618,7 +626,7 @@ void MakeupScene::call_thumb_scrollview() {
         audio.playEffect("Other button.mp3");
     } else {
         audio.stopEffect(voiceId);
-        audio.playEffect(kTapSound);
+        audio.playEffect(assets::kTapButton);
     }
     thumbPanelBackground->setVisible(true);
     const int c = tappedCategory;
@@ -810,7 +818,7 @@ void MakeupScene::applyItem(const ItemSpec& entry, int c, int k) {
             addChild(stars, kStarsZ);
         }
     }
-    const std::string picture = eng::format(entry.format, FileFor(*m_girl, entry.item, k));
+    const std::string picture = eng::format(entry.format.c_str(), FileFor(*m_girl, entry.item, k));
     for (eng::Sprite* s : sprites) {
         if (!s) continue;
         s->setVisible(true);

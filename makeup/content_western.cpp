@@ -105,6 +105,7 @@ constexpr GirlContent kWesternMakeup{
     .eyeLift = 50,
     .eyeFactor = 0.0165f,
     .tallEyeFactor = 0.0165f,
+    .introBeforeDrawer = true,
     .praiseGate = 3,
     .sparkle = SparkleRule::Random,
     .onceFlags = OnceFlags::Done,

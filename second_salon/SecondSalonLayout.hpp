@@ -5,6 +5,7 @@
 #include <array>
 
 #include "base/Math.hpp"
+#include "common/AssetNames.hpp"
 #include "common/DesignSpace.hpp"
 #include "second_salon/Tool.hpp"
 
@@ -122,7 +123,7 @@ inline constexpr int kFirstCutParticleTag = 5000;
 
 // Choosing a tool: the tap, the chosen item's pulse, and the voice prompt, which plays a
 // little after the items go dead and gives them back a while after it starts.
-inline constexpr const char* kTapSound = "tap button.mp3";
+inline constexpr const char* kTapSound = assets::kTapButton;
 inline constexpr float kItemPulseSeconds = 0.2f;
 inline constexpr double kItemPulsePeak = 0.9;
 inline constexpr float kPromptDelay = 0.1f;
@@ -181,7 +182,7 @@ inline constexpr float kWetRotation = 180;
 
 // The comb and the dryer.
 inline constexpr int kCombedStrandZ = 500;
-inline constexpr float kDegreesPerRadian = 57.29578f;
+using eng::kDegreesPerRadian;
 inline constexpr float kFanStep = 11.25f;
 inline constexpr int kFrontHangingLast = 58;  // strands 0..58 come to the front after a blow
 inline constexpr const char* kCombLoop = "comb.mp3";

@@ -292,7 +292,10 @@ void Canvas::setThreads(int threads) {
 int Canvas::threads() {
     const int asked = g_threads;
     if (asked > 0) return asked;
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
+    // Asked once: the library reads a file under /sys on every query, and every drawing call
+    // comes through here.
+    static const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
+    return cores;
 }
 
 bool Canvas::deferring() const { return threads() > 1 && height() >= 2 * kMinBandRows; }

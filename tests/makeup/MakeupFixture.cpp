@@ -29,10 +29,10 @@ void MakeupFixture::writeGirlPictures(const GirlContent& girl) {
     for (const ItemSpec& i : girl.items) {
         names.insert(i.defaultPicture);
         if (i.removePicture) names.insert(i.removePicture);
-        for (int n = 1; n <= 11; ++n) names.insert(eng::format(i.format, n));
+        for (int n = 1; n <= 11; ++n) names.insert(eng::format(i.format.c_str(), n));
     }
     for (const ListSpec& l : girl.lists)
-        for (int k = 0; k < l.count; ++k) names.insert(eng::format(l.thumbFormat, l.firstFile + k));
+        for (int k = 0; k < l.count; ++k) names.insert(eng::format(l.thumbFormat.c_str(), l.firstFile + k));
     // Straight into the texture cache, where every sprite looks first: hundreds of files per
     // test would make the suite wait on the disk.
     const eng::Image square(kPictureSide, kPictureSide, {200, 120, 90, 255});

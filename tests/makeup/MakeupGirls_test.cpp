@@ -60,15 +60,15 @@ TEST(MakeupTables, EveryItemAGirlCanTapHasItsPicturesPulseAndStars) {
         for (const IconSpec& icon : girl.icons) {
             const ItemSpec* item = FindItem(girl, icon.item);
             ASSERT_NE(item, nullptr) << icon.picture;
-            EXPECT_NE(std::string(item->format).find("%d"), std::string::npos);
+            EXPECT_NE(std::string(item->format.c_str()).find("%d"), std::string::npos);
             EXPECT_GT(item->pulsePeak, 0);
             EXPECT_GT(item->pulseRest, 0);
-            EXPECT_TRUE(item->particleCount > 0 || item->starsAtSprite) << item->format;
+            EXPECT_TRUE(item->particleCount > 0 || item->starsAtSprite) << item->format.c_str();
             const ListSpec* list = FindList(girl, icon.item);
             ASSERT_NE(list, nullptr);
             // The pulse rests where the list built its thumbnails, but for Dubai's hair.
             if (!(id == 3 && icon.item == I::Hair)) {
-                EXPECT_FLOAT_EQ(item->pulseRest, list->scale.x) << item->format;
+                EXPECT_FLOAT_EQ(item->pulseRest, list->scale.x) << item->format.c_str();
             }
         }
     }

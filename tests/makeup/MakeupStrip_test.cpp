@@ -111,6 +111,43 @@ TEST_F(MakeupStripTest, ADragOf150UnitsTurnsThePageAnd149SnapsBack) {
     EXPECT_EQ(scene->stripLayer->position(), (Vec2{0, 0}));
 }
 
+TEST_F(MakeupStripTest, ASwipeDuringTheEntrySlideLeavesTheStripOnThePageItCountsAndATapOpensWhatIsDrawn) {
+    // The icon drawn under a point of the screen, wherever its page and the strip stand now.
+    const auto drawnAt = [](const MakeupScene* scene, Vec2 point) -> int {
+        for (std::size_t n = 0; n < scene->content().icons.size(); ++n) {
+            const eng::Sprite* icon = scene->categoryIcons[n];
+            const eng::Rect box = icon->boundingBox();
+            const Vec2 low = icon->parent()->convertToWorldSpace(box.origin);
+            if (eng::Rect(low.x, low.y, box.size.width, box.size.height).containsPoint(point)) return int(n);
+        }
+        return -1;
+    };
+    // Dubai's hair icon rests here on page 1, her lipstick on page 2.
+    const Vec2 hairAtRest{214, 105};
+    const int swipeFrames[] = {10, 70};  // into the 1.0 s slide, and after it
+    for (int at : swipeFrames) {
+        SCOPED_TRACE(::testing::Message() << "swipe at frame " << at);
+        MakeupScene* scene = open(3);
+        frames(at - 1);
+        gesture(1, {{600, 100}, {300, 100}});
+        wait(1.0);
+        EXPECT_EQ(scene->stripPage, 2);
+        EXPECT_EQ(scene->stripLayer->position(), (Vec2{-768, 0}));
+        EXPECT_EQ(scene->stripLayer->numberOfRunningActions(), 0);
+
+        const int drawn = drawnAt(scene, hairAtRest);
+        ASSERT_GE(drawn, 0);
+        const IconSpec& icon = scene->content().icons[std::size_t(drawn)];
+        EXPECT_EQ(icon.page, 2);
+        eng::Audio::instance().clearCalls();
+        tap(1, hairAtRest);
+        EXPECT_EQ(scene->openCategory, scene->categoryOf(icon.item));
+        EXPECT_EQ(scene->openCategory, 3);
+        EXPECT_EQ(played("time to pick a nice color lips stick .mp3"), 1);
+        EXPECT_TRUE(scene->listOf(3)->isVisible());
+    }
+}
+
 TEST_F(MakeupStripTest, TheLastPageIsFourAndThePreviousPageComesBackByARightwardDrag) {
     MakeupScene* scene = settled(3);
     for (int i = 0; i < 4; ++i) {

@@ -3,6 +3,12 @@
 #include "render/Canvas.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/sysinfo.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "RenderTestSupport.hpp"
 #include "render/Texture.hpp"
@@ -256,6 +262,23 @@ std::vector<Pixel> drawBusyScene() {
     return {frame.data(), frame.data() + std::size_t(frame.width()) * std::size_t(frame.height())};
 }
 
+// The standard library's core count comes from glibc's get_nprocs, which reads /sys on every
+// call; this stand-in counts the calls and answers what glibc would.
+std::atomic<int> g_coreQueries{0};
+
+TEST_F(CanvasTest, TheDefaultThreadSettingAsksForTheMachinesCoresAtMostOnce) {
+    Canvas::setThreads(0);
+    const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    g_coreQueries = 0;
+    Canvas canvas(200, 200);
+    for (int i = 0; i < 50; ++i) {
+        canvas.fillRect(Rect(float(i), float(i), 20, 20), {200, 10, 10, 128});
+        EXPECT_EQ(Canvas::threads(), cores);
+    }
+    EXPECT_EQ(canvas.pixelAt(30, 169).a, 255);
+    EXPECT_LE(g_coreQueries.load(), 1);
+}
+
 TEST_F(CanvasTest, RowBandsGiveTheSameBytesForAnyNumberOfThreads) {
     Canvas::setThreads(1);
     const std::vector<Pixel> reference = drawBusyScene();
@@ -269,4 +292,9 @@ TEST_F(CanvasTest, RowBandsGiveTheSameBytesForAnyNumberOfThreads) {
 
 }  // namespace
 }  // namespace eng
+
+extern "C" int get_nprocs() noexcept {
+    ++eng::g_coreQueries;
+    return static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
+}
 // clang-format on
