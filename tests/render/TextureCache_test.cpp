@@ -61,8 +61,11 @@ TEST_F(TextureCacheTest, APictureIsLoadedOnceAndSharedByName) {
 TEST_F(TextureCacheTest, MissingOrCorruptPicturesGiveAPlaceholderAndOneLogLineEach) {
     std::ofstream(m_assets / "broken.png") << "PNG? no";
     std::filesystem::create_directories(m_assets / "folder.png");  // reading it would throw
+    const std::vector<std::uint8_t> hugeText = testing::pngWithHugeChunk("tEXt");
+    std::ofstream(m_assets / "huge_text.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(hugeText.data()), static_cast<std::streamsize>(hugeText.size()));
     for (int round = 0; round < 3; ++round) {
-        for (const char* name : {"missing_one.png", "broken.png", "folder.png"}) {
+        for (const char* name : {"missing_one.png", "broken.png", "folder.png", "huge_text.png"}) {
             Texture* t = cache().textureForFile(name);
             ASSERT_NE(t, nullptr);
             EXPECT_TRUE(t->isPlaceholder());
@@ -75,7 +78,8 @@ TEST_F(TextureCacheTest, MissingOrCorruptPicturesGiveAPlaceholderAndOneLogLineEa
     }
     EXPECT_EQ(logLines(), (std::vector<std::string>{"texture: cannot open \"missing_one.png\"",
                                                     "texture: cannot decode \"broken.png\"",
-                                                    "texture: cannot open \"folder.png\""}));
+                                                    "texture: cannot open \"folder.png\"",
+                                                    "texture: cannot decode \"huge_text.png\""}));
 }
 
 TEST_F(TextureCacheTest, APictureOverThePixelCapGivesAPlaceholderAndOneLogLine) {
