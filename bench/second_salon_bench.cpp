@@ -26,6 +26,7 @@
 #include "render/Sprite.hpp"
 #include "scene/Scene.hpp"
 #include "salon/HairSalon.hpp"
+#include "second_salon/Tool.hpp"
 #include "second_salon/phase1_indianHairSaloon.hpp"
 
 namespace {
@@ -98,7 +99,7 @@ void BM_StepSecondSalonAtRest(benchmark::State& state) {
 void BM_StepSecondSalonDryerStroke(benchmark::State& state) {
     LaunchOnce();
     RunSalon();
-    obj_tag = 14;
+    second_salon::SetCurrentTool(second_salon::Tool::Dryer);
     eng::Director& director = eng::Director::instance();
     Touch(eng::TouchPhase::Began, {413, 701});
     director.step(static_cast<float>(eng::kFrameSeconds));
@@ -116,9 +117,9 @@ void BM_StepSecondSalonDryerStroke(benchmark::State& state) {
 void BM_ToolMove(benchmark::State& state) {
     LaunchOnce();
     phase1_indianHairSaloon* salon = RunSalon();
-    const int tool = static_cast<int>(state.range(0));
-    obj_tag = tool;
-    if (tool == 20) salon->Color_Selection_Action(salon->colorBottles[7]);
+    const auto tool = static_cast<second_salon::Tool>(state.range(0));
+    second_salon::SetCurrentTool(tool);
+    if (tool == second_salon::Tool::Colour) salon->Color_Selection_Action(salon->colorBottles[7]);
     eng::Director& director = eng::Director::instance();
     Touch(eng::TouchPhase::Began, {413, 701});
     director.step(static_cast<float>(eng::kFrameSeconds));
