@@ -110,6 +110,6 @@ void BM_RenderMakeupScene(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas.premultiplied().data());
     }
 }
-BENCHMARK(BM_RenderMakeupScene)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderMakeupScene)->DenseRange(1, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
