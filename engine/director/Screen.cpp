@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "director/Director.hpp"
 #include "director/Transition.hpp"
@@ -39,11 +40,11 @@ void drawScreen(Canvas& canvas) {
     }
     if (outgoing) renderer.render(*outgoing);
     if (incoming) {
-        Canvas layer(canvas.width(), canvas.height());
+        Canvas layer(canvas.width(), canvas.height(), canvas.mode());
         layer.clear({0, 0, 0, 0});
         Renderer layerRenderer(layer);
         layerRenderer.render(*incoming);
-        canvas.composite(layer, toByte(p));
+        canvas.composite(std::move(layer), toByte(p));
     }
 }
 
