@@ -2,6 +2,8 @@
 
 #include "render/TextureCache.hpp"
 
+#include "render/GlPainter.hpp"
+
 #include "base/Make.hpp"
 
 #include <utility>
@@ -11,6 +13,8 @@ namespace eng {
 Texture::~Texture() {
     // The cache may still remember this picture among those it let go.
     TextureCache::instance().textureDestroyed(this);
+    // And the GPU its copy, once it is next drawn in the same context.
+    GlPainter::instance().textureDestroyed(this);
 }
 
 Texture::Texture(std::string fileName, Image image, bool placeholder)
