@@ -33,14 +33,14 @@ TEST_F(SecondSalonCombDryerTest, TheCombLaysItsPickedStrandsAlongTheFingersTrave
         SCOPED_TRACE(c.angle);
         phase1_indianHairSaloon* s = openSettled();
         ASSERT_NE(s, nullptr);
-        obj_tag = 13;
+        hold(Tool::Comb);
         eng::Sprite* upright = s->longStrands[300];
         const eng::Vec2 press = upright->position() + eng::Vec2(0, 40);
         touch(eng::TouchPhase::Began, press);
         ASSERT_EQ(s->combPicked[300], 1);
         EXPECT_EQ(upright->zOrder(), 400);
         touch(eng::TouchPhase::Moved, press + c.by);
-        EXPECT_TRUE(s->toolDone[3]);
+        EXPECT_TRUE(used(s, Tool::Comb));
         EXPECT_NE(s->combSoundId, 0u);
         EXPECT_NEAR(upright->rotation(), c.angle, 1e-3);
         EXPECT_NEAR(s->strandPrevRotation[300], c.angle, 1e-3);
@@ -53,7 +53,7 @@ TEST_F(SecondSalonCombDryerTest, TheCombLaysItsPickedStrandsAlongTheFingersTrave
 TEST_F(SecondSalonCombDryerTest, APressOverManyStrandsPicksFourAndTheNextCountsFromNothing) {
     phase1_indianHairSaloon* s = openSettled();
     ASSERT_NE(s, nullptr);
-    obj_tag = 13;
+    hold(Tool::Comb);
     // Low on the hairline, where hanging and upright strands cross.
     const eng::Vec2 at = s->strandRoots[10]->position();
     const auto picked = [s] {
@@ -93,7 +93,7 @@ TEST_F(SecondSalonCombDryerTest, OffTheHairTheDryerTurnsEveryStrandByTheCompass)
             EXPECT_EQ(s->strandPrevRotation[200], c.angle);
         }
     }
-    EXPECT_FALSE(s->toolDone[4]);
+    EXPECT_FALSE(used(s, Tool::Dryer));
 }
 
 TEST_F(SecondSalonCombDryerTest, TheFanStepsEachQuadrantByElevenAndAQuarterDegreesAndSkipsTheTenth) {
@@ -114,18 +114,18 @@ TEST_F(SecondSalonCombDryerTest, TheFanStepsEachQuadrantByElevenAndAQuarterDegre
 TEST_F(SecondSalonCombDryerTest, ADryerStrokeKeepsTheEyesShutCountsOnlyOverTheHairAndBringsTheHangingFrontForward) {
     phase1_indianHairSaloon* s = openSettled();
     ASSERT_NE(s, nullptr);
-    obj_tag = 14;
+    hold(Tool::Dryer);
     touch(eng::TouchPhase::Began, {700, 900});  // off the hair: the compass
     EXPECT_EQ(s->longStrands[300]->rotation(), 225);
     touch(eng::TouchPhase::Moved, {100, 250});
     EXPECT_EQ(s->longStrands[300]->rotation(), 67.5f);
-    EXPECT_FALSE(s->toolDone[4]);
+    EXPECT_FALSE(used(s, Tool::Dryer));
     EXPECT_TRUE(audio().isEffectPlaying(s->dryerSoundId));
     // The hanging front strands end last in their layer, 58 frontmost.
     const auto& hanging = s->hangingHairLayer->children();
     EXPECT_EQ(hanging.back(), s->longStrands[58]);
     touch(eng::TouchPhase::Moved, {380, 713});  // over the hair
-    EXPECT_TRUE(s->toolDone[4]);
+    EXPECT_TRUE(used(s, Tool::Dryer));
     const int closed = logged("EyeEXP");
     EXPECT_GE(closed, 3);
     touch(eng::TouchPhase::Ended, {380, 713});
