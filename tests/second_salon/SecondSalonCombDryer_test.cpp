@@ -34,16 +34,16 @@ TEST_F(SecondSalonCombDryerTest, TheCombLaysItsPickedStrandsAlongTheFingersTrave
         phase1_indianHairSaloon* s = openSettled();
         ASSERT_NE(s, nullptr);
         hold(Tool::Comb);
-        eng::Sprite* upright = s->longStrands[300];
+        eng::Sprite* upright = s->strandAt(300)->hair;
         const eng::Vec2 press = upright->position() + eng::Vec2(0, 40);
         touch(eng::TouchPhase::Began, press);
-        ASSERT_EQ(s->combPicked[300], 1);
+        ASSERT_TRUE(s->strandAt(300)->combPicked);
         EXPECT_EQ(upright->zOrder(), 400);
         touch(eng::TouchPhase::Moved, press + c.by);
         EXPECT_TRUE(used(s, Tool::Comb));
-        EXPECT_NE(s->combSoundId, 0u);
+        EXPECT_NE(s->soundIdOf(Tool::Comb), 0u);
         EXPECT_NEAR(upright->rotation(), c.angle, 1e-3);
-        EXPECT_NEAR(s->strandPrevRotation[300], c.angle, 1e-3);
+        EXPECT_NEAR(s->strandAt(300)->previousRotation, c.angle, 1e-3);
         EXPECT_EQ(upright->zOrder(), 500);
         touch(eng::TouchPhase::Ended, press + c.by);
         EXPECT_EQ(upright->zOrder(), 11);
@@ -55,10 +55,10 @@ TEST_F(SecondSalonCombDryerTest, APressOverManyStrandsPicksFourAndTheNextCountsF
     ASSERT_NE(s, nullptr);
     hold(Tool::Comb);
     // Low on the hairline, where hanging and upright strands cross.
-    const eng::Vec2 at = s->strandRoots[10]->position();
+    const eng::Vec2 at = s->strandAt(10)->root->position();
     const auto picked = [s] {
         int n = 0;
-        for (int i = 0; i <= 528; i += 2) n += s->combPicked[static_cast<std::size_t>(i)];
+        for (int i = 0; i <= 528; i += 2) n += s->strandAt(i)->combPicked ? 1 : 0;
         return n;
     };
     for (int press = 0; press < 2; ++press) {
@@ -66,7 +66,7 @@ TEST_F(SecondSalonCombDryerTest, APressOverManyStrandsPicksFourAndTheNextCountsF
         touch(eng::TouchPhase::Began, at);
         EXPECT_EQ(picked(), 4);
         EXPECT_EQ(s->combPickCount, 0);
-        EXPECT_EQ(s->combPicked[10], 1);
+        EXPECT_TRUE(s->strandAt(10)->combPicked);
         touch(eng::TouchPhase::Ended, at);
     }
 }
@@ -84,13 +84,13 @@ TEST_F(SecondSalonCombDryerTest, OffTheHairTheDryerTurnsEveryStrandByTheCompass)
     ASSERT_NE(s, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.at.x << "," << c.at.y);
-        for (int i = 0; i <= 528; i += 2) s->longStrands[static_cast<std::size_t>(i)]->setRotation(7);
+        for (int i = 0; i <= 528; i += 2) s->strandAt(i)->hair->setRotation(7);
         s->DryerCompass(c.at);
         const float expected = c.angle < 0 ? 7 : c.angle;
-        EXPECT_EQ(s->longStrands[0]->rotation(), expected);
-        EXPECT_EQ(s->longStrands[528]->rotation(), expected);
+        EXPECT_EQ(s->strandAt(0)->hair->rotation(), expected);
+        EXPECT_EQ(s->strandAt(528)->hair->rotation(), expected);
         if (c.angle >= 0) {
-            EXPECT_EQ(s->strandPrevRotation[200], c.angle);
+            EXPECT_EQ(s->strandAt(200)->previousRotation, c.angle);
         }
     }
     EXPECT_FALSE(used(s, Tool::Dryer));
@@ -99,16 +99,16 @@ TEST_F(SecondSalonCombDryerTest, OffTheHairTheDryerTurnsEveryStrandByTheCompass)
 TEST_F(SecondSalonCombDryerTest, TheFanStepsEachQuadrantByElevenAndAQuarterDegreesAndSkipsTheTenth) {
     phase1_indianHairSaloon* s = openSettled();
     ASSERT_NE(s, nullptr);
-    for (int i = 0; i <= 528; i += 2) s->longStrands[static_cast<std::size_t>(i)]->setRotation(-1);
-    s->strandCurly[0] = 1;
+    for (int i = 0; i <= 528; i += 2) s->strandAt(i)->hair->setRotation(-1);
+    s->strandAt(0)->curly = true;
     s->QuadrantFan({0, 0});  // every strand is above and right of this point
     const float expected[] = {0, 11.25f, 22.5f, 33.75f, 45, 56.25f, 67.5f, 78.75f, 90, -1, 0, 11.25f};
     for (int k = 0; k < 12; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(s->longStrands[static_cast<std::size_t>(2 * k)]->rotation(), expected[k]);
+        EXPECT_EQ(s->strandAt(2 * k)->hair->rotation(), expected[k]);
     }
-    EXPECT_EQ(s->strandPrevRotation[0], 11.25f);
-    EXPECT_EQ(s->strandCurly[0], 0);
+    EXPECT_EQ(s->strandAt(0)->previousRotation, 11.25f);
+    EXPECT_FALSE(s->strandAt(0)->curly);
 }
 
 TEST_F(SecondSalonCombDryerTest, ADryerStrokeKeepsTheEyesShutCountsOnlyOverTheHairAndBringsTheHangingFrontForward) {
@@ -116,20 +116,20 @@ TEST_F(SecondSalonCombDryerTest, ADryerStrokeKeepsTheEyesShutCountsOnlyOverTheHa
     ASSERT_NE(s, nullptr);
     hold(Tool::Dryer);
     touch(eng::TouchPhase::Began, {700, 900});  // off the hair: the compass
-    EXPECT_EQ(s->longStrands[300]->rotation(), 225);
+    EXPECT_EQ(s->strandAt(300)->hair->rotation(), 225);
     touch(eng::TouchPhase::Moved, {100, 250});
-    EXPECT_EQ(s->longStrands[300]->rotation(), 67.5f);
+    EXPECT_EQ(s->strandAt(300)->hair->rotation(), 67.5f);
     EXPECT_FALSE(used(s, Tool::Dryer));
-    EXPECT_TRUE(audio().isEffectPlaying(s->dryerSoundId));
+    EXPECT_TRUE(audio().isEffectPlaying(s->soundIdOf(Tool::Dryer)));
     // The hanging front strands end last in their layer, 58 frontmost.
     const auto& hanging = s->hangingHairLayer->children();
-    EXPECT_EQ(hanging.back(), s->longStrands[58]);
+    EXPECT_EQ(hanging.back(), s->strandAt(58)->hair);
     touch(eng::TouchPhase::Moved, {380, 713});  // over the hair
     EXPECT_TRUE(used(s, Tool::Dryer));
     const int closed = logged("EyeEXP");
     EXPECT_GE(closed, 3);
     touch(eng::TouchPhase::Ended, {380, 713});
-    EXPECT_FALSE(audio().isEffectPlaying(s->dryerSoundId));
+    EXPECT_FALSE(audio().isEffectPlaying(s->soundIdOf(Tool::Dryer)));
 }
 
 }  // namespace
