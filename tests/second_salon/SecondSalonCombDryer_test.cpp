@@ -141,28 +141,28 @@ TEST_F(SecondSalonCombDryerTest, ADryerPressWithoutAMoveFansTheCurlsOutSoACutWea
     writePicture("Def_hair_curly_Gray_1.png", 10, 200);
     phase1_indianHairSaloon* s = openSettled();
     ASSERT_NE(s, nullptr);
-    constexpr std::size_t kStrand = 400;
-    eng::Sprite* strand = s->longStrands[kStrand];
+    constexpr int kStrand = 400;
+    eng::Sprite* strand = s->strandAt(kStrand)->hair;
     const eng::Vec2 onStrand = strand->position() + eng::Vec2(0, 100);
     s->Button_Action(s->curlyItem);
     touch(eng::TouchPhase::Began, onStrand);
     touch(eng::TouchPhase::Moved, onStrand);
     touch(eng::TouchPhase::Ended, onStrand);
-    ASSERT_EQ(s->strandCurly[kStrand], 1);
+    ASSERT_TRUE(s->strandAt(kStrand)->curly);
     ASSERT_EQ(strand->texture()->fileName(), "Def_hair_curly_Gray_1.png");
 
-    obj_tag = 14;
+    hold(Tool::Dryer);
     touch(eng::TouchPhase::Began, {380, 713});  // over the hair, and no move
     frames(1);
     EXPECT_EQ(strand->texture()->fileName().rfind("Def_hair_blow_animation_Gray_", 0), 0u)
         << strand->texture()->fileName();
     touch(eng::TouchPhase::Ended, {380, 713});
-    EXPECT_FALSE(s->toolDone[4]);  // a press alone does not count as drying
+    EXPECT_FALSE(used(s, Tool::Dryer));  // a press alone does not count as drying
     int curled = 0;
-    for (int i = 0; i <= 528; i += 2) curled += s->strandCurly[static_cast<std::size_t>(i)];
+    for (const phase1_indianHairSaloon::Strand& record : s->strands) curled += record.curly ? 1 : 0;
     EXPECT_EQ(curled, 0);
 
-    obj_tag = 15;
+    hold(Tool::Scissor);
     const eng::Vec2 cut = strand->position() + eng::Vec2(0, 250);
     touch(eng::TouchPhase::Began, cut);
     for (int k = 0; k < 60; ++k) eng::queueRandom({2});  // every strand the probe meets bursts
