@@ -105,6 +105,7 @@ bool HairSalon::init() {
 
     buildCharacter();
     buildToolPanel();
+    buildToolProps();
     fillStrandPositions();
     buildStrands();
     startSalon();
@@ -195,7 +196,9 @@ void HairSalon::buildToolPanel() {
     }
     for (int i = 0; i < kSalonBottleCount; ++i)
         colourBottles[i]->setColor(kSalonBottleTints[static_cast<std::size_t>(i)]);
+}
 
+void HairSalon::buildToolProps() {
     // The probe the tools hit-test with stays behind everything, the background included.
     toolProbe = DesignSprite("Black_Dot.png", 650, 100);
     addChild(toolProbe, kProbeZ);

@@ -208,6 +208,8 @@ private:
     // The construction's stages, in order.
     void buildCharacter();
     void buildToolPanel();
+    // The tools' probe, props and particles, parked.
+    void buildToolProps();
     void fillStrandPositions();
     void buildStrands();
     void startSalon();
