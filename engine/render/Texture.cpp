@@ -2,6 +2,8 @@
 
 #include "render/TextureCache.hpp"
 
+#include "render/GlPainter.hpp"
+
 #include "base/Make.hpp"
 
 #include <cstdint>
@@ -13,6 +15,8 @@ namespace eng {
 Texture::~Texture() {
     // The cache may still remember this picture among those it let go.
     TextureCache::instance().textureDestroyed(this);
+    // And the GPU its copy, once it is next drawn in the same context.
+    GlPainter::instance().textureDestroyed(this);
 }
 
 Texture::Pixels::Pixels(Image picture) : image(std::move(picture)) {

@@ -7,7 +7,10 @@
 #include "director/Director.hpp"
 #include "director/View.hpp"
 #include "input/Touch.hpp"
+#include "particle/ParticleSystem.hpp"
+#include "platform/Runtime.hpp"
 #include "render/Sprite.hpp"
+#include "render/Texture.hpp"
 
 namespace lumesca::testing {
 namespace {
@@ -130,6 +133,45 @@ TEST_F(SecondSalonCombDryerTest, ADryerStrokeKeepsTheEyesShutCountsOnlyOverTheHa
     EXPECT_GE(closed, 3);
     touch(eng::TouchPhase::Ended, {380, 713});
     EXPECT_FALSE(audio().isEffectPlaying(s->dryerSoundId));
+}
+
+TEST_F(SecondSalonCombDryerTest, ADryerPressWithoutAMoveFansTheCurlsOutSoACutWearsTheStraightPiece) {
+    // The press fans the hair as a move over it does: the strands take the blow picture and
+    // lose their curl, so what a cut then scatters matches what was drawn.
+    writePicture("Def_hair_curly_Gray_1.png", 10, 200);
+    phase1_indianHairSaloon* s = openSettled();
+    ASSERT_NE(s, nullptr);
+    constexpr std::size_t kStrand = 400;
+    eng::Sprite* strand = s->longStrands[kStrand];
+    const eng::Vec2 onStrand = strand->position() + eng::Vec2(0, 100);
+    s->Button_Action(s->curlyItem);
+    touch(eng::TouchPhase::Began, onStrand);
+    touch(eng::TouchPhase::Moved, onStrand);
+    touch(eng::TouchPhase::Ended, onStrand);
+    ASSERT_EQ(s->strandCurly[kStrand], 1);
+    ASSERT_EQ(strand->texture()->fileName(), "Def_hair_curly_Gray_1.png");
+
+    obj_tag = 14;
+    touch(eng::TouchPhase::Began, {380, 713});  // over the hair, and no move
+    frames(1);
+    EXPECT_EQ(strand->texture()->fileName().rfind("Def_hair_blow_animation_Gray_", 0), 0u)
+        << strand->texture()->fileName();
+    touch(eng::TouchPhase::Ended, {380, 713});
+    EXPECT_FALSE(s->toolDone[4]);  // a press alone does not count as drying
+    int curled = 0;
+    for (int i = 0; i <= 528; i += 2) curled += s->strandCurly[static_cast<std::size_t>(i)];
+    EXPECT_EQ(curled, 0);
+
+    obj_tag = 15;
+    const eng::Vec2 cut = strand->position() + eng::Vec2(0, 250);
+    touch(eng::TouchPhase::Began, cut);
+    for (int k = 0; k < 60; ++k) eng::queueRandom({2});  // every strand the probe meets bursts
+    touch(eng::TouchPhase::Moved, cut);
+    eng::clearRandomQueue();
+    touch(eng::TouchPhase::Ended, cut);
+    ASSERT_NE(s->cutParticle, nullptr);
+    EXPECT_EQ(s->cutPieceTexture->fileName(), "Hair_Color_Stright0.png");
+    EXPECT_EQ(s->cutParticle->texture(), s->cutPieceTexture);
 }
 
 }  // namespace
