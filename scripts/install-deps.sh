@@ -16,8 +16,8 @@ done
 sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 
-pkgs=(cmake ninja-build g++ clang pkg-config libpng-dev libdeflate-dev libhwy-dev zlib1g-dev libxml2-dev libgtest-dev libgmock-dev
-      libbenchmark-dev openjdk-17-jdk-headless)
+pkgs=(cmake ninja-build g++ clang pkg-config libpng-dev libdeflate-dev libhwy-dev zlib1g-dev libxml2-dev libmpg123-dev
+      libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless)
 if ((arm64)); then
   # The arm64 packages are only found once the foreign architecture is known to dpkg.
   if ! dpkg --print-foreign-architectures | grep -qx arm64; then
@@ -25,8 +25,8 @@ if ((arm64)); then
     need_update=1
   fi
   pkgs+=(g++-aarch64-linux-gnu binutils-aarch64-linux-gnu qemu-user
-         libpng-dev:arm64 libdeflate-dev:arm64 libhwy-dev:arm64 zlib1g-dev:arm64 libxml2-dev:arm64 libgtest-dev:arm64
-         libgmock-dev:arm64)
+         libpng-dev:arm64 libdeflate-dev:arm64 libhwy-dev:arm64 zlib1g-dev:arm64 libxml2-dev:arm64 libmpg123-dev:arm64
+         libsdl2-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64)
 fi
 
 missing=()
