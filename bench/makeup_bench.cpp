@@ -10,6 +10,7 @@
 
 #include "base/AutoreleasePool.hpp"
 #include "base/Log.hpp"
+#include "base/Time.hpp"
 #include "director/Director.hpp"
 #include "director/View.hpp"
 #include "makeup/MakeupContent.hpp"
@@ -39,10 +40,10 @@ void writeAssets() {
     for (int id = 1; id <= 6; ++id) {
         const GirlContent& girl = *MakeupContentFor(id);
         put(girl.background, 768, 1024);
-        for (const SpriteSpec& s : girl.sprites) put(s.picture, 300, 300);
-        for (const IconSpec& i : girl.icons) put(i.picture, 120, 120);
-        for (const ListSpec& l : girl.lists)
-            for (int k = 0; k < l.count; ++k) put(eng::format(l.thumbFormat, l.firstFile + k), 100, 100);
+        for (const SpriteDef& s : girl.sprites) put(s.picture, 300, 300);
+        for (const IconDef& i : girl.icons) put(i.picture, 120, 120);
+        for (const ListDef& l : girl.lists)
+            for (int k = 0; k < l.count; ++k) put(eng::format(l.thumbFormat.c_str(), l.firstFile + k), 100, 100);
     }
     put("Dubai_Girl_panel.png", 150, 700);
     put("INDpanel.png", 768, 160);
@@ -82,7 +83,8 @@ bool runAtRest(int id) {
     director.reset();
     director.setView(&eng::View::shared());
     director.runWithScene(build(id));
-    for (int i = 0; i < 120; ++i) director.step(1.0f / 60);  // past the strip's entry and the fly-in
+    for (int i = 0; i < 120; ++i)
+        director.step(static_cast<float>(eng::kFrameSeconds));  // past the strip's entry and the fly-in
     const eng::Scene* running = director.runningScene();
     const auto* scene = running && !running->children().empty()
                             ? dynamic_cast<const MakeupScene*>(running->children().front())
@@ -93,7 +95,7 @@ bool runAtRest(int id) {
 void BM_StepMakeupScene(benchmark::State& state) {
     writeAssets();
     if (!runAtRest(static_cast<int>(state.range(0)))) state.SkipWithError("the scene did not come to rest");
-    for (auto _ : state) eng::Director::instance().step(1.0f / 60);
+    for (auto _ : state) eng::Director::instance().step(static_cast<float>(eng::kFrameSeconds));
 }
 BENCHMARK(BM_StepMakeupScene)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 
@@ -108,6 +110,6 @@ void BM_RenderMakeupScene(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas.premultiplied().data());
     }
 }
-BENCHMARK(BM_RenderMakeupScene)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderMakeupScene)->DenseRange(1, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/Entry.hpp"
 #include "base/AutoreleasePool.hpp"
 #include "base/Log.hpp"
+#include "base/Time.hpp"
 #include "common/GirlId.hpp"
 #include "common/Globals.hpp"
 #include "director/Director.hpp"
@@ -47,7 +48,7 @@ HairSalon* RunEgyptSalon() {
     SelectedGirl = static_cast<int>(GirlId::Egypt);
     eng::Director& director = eng::Director::instance();
     director.runWithScene(HairSalon::scene());
-    director.step(1.0f / 60);
+    director.step(static_cast<float>(eng::kFrameSeconds));
     return dynamic_cast<HairSalon*>(director.runningScene()->children().front());
 }
 

@@ -10,4 +10,7 @@ namespace lumesca {
 // The next 32 random bits from the engine's generator.
 std::uint32_t arc4random();
 
+// The largest value arc4random returns, as a double: a draw over it is a fraction in [0, 1].
+inline constexpr double kRandomMax = 4294967295.0;
+
 }  // namespace lumesca

@@ -58,13 +58,6 @@ bool boolean(const std::string& text, const std::string& what) {
     throw ScriptError("bad value \"" + text + "\" for the bool " + what + " (true, false, 1 or 0)");
 }
 
-void expectArgs(const std::string& command, const std::vector<std::string>& args, std::size_t least, std::size_t most,
-                const char* usage) {
-    const std::string form = command + (*usage ? std::string(" ") + usage : std::string(" takes none"));
-    if (args.size() < least) throw ScriptError("missing argument: " + form);
-    if (args.size() > most) throw ScriptError("too many arguments: " + form);
-}
-
 // The line without its comment: '#' opens one where a word could start.
 std::string_view stripComment(std::string_view line) {
     for (std::size_t i = 0; i < line.size(); ++i)
@@ -108,7 +101,10 @@ std::string globalValue(const GlobalRef& g) {
     return "null";
 }
 
-void setGlobal(const GlobalRef& g, const std::string& text) {
+void setGlobal(const std::string& name, const std::string& text) {
+    const GlobalRef* found = findGlobal(name);
+    if (!found) throw ScriptError("unknown global \"" + name + "\"");
+    const GlobalRef& g = *found;
     switch (g.type) {
         case GlobalRef::Type::Int: *static_cast<int*>(g.ptr) = number<int>(text, g.name); return;
         case GlobalRef::Type::Float: *static_cast<float*>(g.ptr) = number<float>(text, g.name); return;
@@ -135,6 +131,85 @@ void storeSetting(const std::string& key, const std::string& type, const std::st
 eng::Vec2 designToSurface(float x, float y) {
     const eng::View* view = eng::Director::instance().view();
     return (view ? *view : eng::View::shared()).designToView({x, y});
+}
+
+// A touch of one finger at a point of the line: X Y [ID], the finger 1 unless named.
+void touchAt(eng::TouchPhase phase, const std::vector<std::string>& args) {
+    const float x = number<float>(args[0], "X");
+    const float y = number<float>(args[1], "Y");
+    const int id = args.size() > 2 ? number<int>(args[2], "ID") : 1;
+    entry::touches(phase, {eng::TouchPoint{id, designToSurface(x, y)}});
+}
+
+void tap(const std::vector<std::string>& args) {
+    const eng::TouchPoint point{1, designToSurface(number<float>(args[0], "X"), number<float>(args[1], "Y"))};
+    entry::touches(eng::TouchPhase::Began, {point});
+    entry::touches(eng::TouchPhase::Ended, {point});
+}
+
+// The frames that `wait S` steps.
+std::uint64_t framesFor(const std::string& text) {
+    const double seconds = number<double>(text, "S");
+    if (seconds < 0) throw ScriptError("bad number \"" + text + "\" for S (seconds, >= 0)");
+    // A hair under the exact product, so 0.1 s is 6 frames and not 7.
+    const double count = std::ceil(seconds / kFrameSeconds - 1e-9);
+    // Past this the count would not convert to a frame number at all.
+    if (count >= 0x1p64) throw ScriptError("bad number \"" + text + "\" for S (too many frames)");
+    return static_cast<std::uint64_t>(count);
+}
+
+SurfaceSize surfaceSize(const std::string& text) {
+    const auto size = parseSurface(text);
+    if (!size) throw ScriptError("bad surface size \"" + text + "\" (WxH, positive integers)");
+    return *size;
+}
+
+// The host's calls back into the game after a Java-side event, by their Java names.
+struct CallbackRow {
+    std::string_view name;
+    void (*call)();
+};
+constexpr CallbackRow kCallbacks[] = {
+    {"isAdColonyAdAvailable", entry::adColonyAdAvailable},
+    {"AdColonyVideoShown", entry::adColonyVideoShown},
+    {"ScaleMyView", entry::scaleMyView},
+    {"saveShareCallback", entry::saveShareCallback},
+};
+
+void callBack(const std::string& name) {
+    std::string known;
+    for (const CallbackRow& row : kCallbacks) {
+        if (row.name == name) {
+            row.call();
+            return;
+        }
+        known += (known.empty() ? "" : ", ") + std::string(row.name);
+    }
+    throw ScriptError("unknown callback \"" + name + "\" (" + known + ")");
+}
+
+std::string echoLine(std::uint64_t frame, const std::string& text) {
+    return JsonObject().num("frame", frame).str("echo", text).text();
+}
+
+std::string settingsLine(std::uint64_t frame) {
+    JsonObject values;
+    for (const auto& [key, value] : eng::SettingsStore::instance().entries()) values.raw(key, settingValue(value));
+    return JsonObject().num("frame", frame).raw("settings", values.text()).text();
+}
+
+std::string globalsLine(std::uint64_t frame) {
+    JsonObject values;
+    for (const GlobalRef& g : sharedGlobals()) values.raw(g.name, globalValue(g));
+    return JsonObject().num("frame", frame).raw("globals", values.text()).text();
+}
+
+void openScreen(const std::string& className) {
+    const ScreenEntry* screen = findScreen(className);
+    if (!screen) throw ScriptError("unknown class \"" + className + "\"");
+    eng::Scene* scene = screen->scene();
+    if (!scene) throw ScriptError("the class \"" + className + "\" built no scene");
+    eng::Director::instance().runWithScene(scene);
 }
 
 }  // namespace
@@ -205,7 +280,7 @@ bool ScriptHost::runLine(std::string_view line, int lineNumber) {
     const std::string command(code.substr(0, end));
     const std::string_view rest = end == std::string_view::npos ? std::string_view() : trim(code.substr(end));
     try {
-        execute(command, words(rest), rest);
+        execute(command, rest);
     } catch (const ScriptError& e) {
         fail(e.what());
     } catch (const std::exception& e) {
@@ -235,25 +310,7 @@ void ScriptHost::stepFrames(std::uint64_t count) {
     }
 }
 
-void ScriptHost::touch(const std::string& command, const Args& args) {
-    expectArgs(command, args, 2, 3, "X Y [ID]");
-    const float x = number<float>(args[0], "X");
-    const float y = number<float>(args[1], "Y");
-    const int id = args.size() > 2 ? number<int>(args[2], "ID") : 1;
-    const eng::TouchPoint point{id, designToSurface(x, y)};
-    if (command == "down") {
-        entry::touches(eng::TouchPhase::Began, {point});
-    } else if (command == "move") {
-        entry::touches(eng::TouchPhase::Moved, {point});
-    } else if (command == "up") {
-        entry::touches(eng::TouchPhase::Ended, {point});
-    } else {
-        entry::touches(eng::TouchPhase::Cancelled, {point});
-    }
-}
-
 void ScriptHost::stroke(const Args& args) {
-    expectArgs("stroke", args, 4, 6, "X1 Y1 X2 Y2 [N [ID]]");
     const float x1 = number<float>(args[0], "X1");
     const float y1 = number<float>(args[1], "Y1");
     const float x2 = number<float>(args[2], "X2");
@@ -277,116 +334,85 @@ void ScriptHost::stroke(const Args& args) {
     stepFrames(1);
 }
 
-void ScriptHost::execute(const std::string& command, const Args& args, std::string_view rest) {
-    const std::uint64_t now = frame();
-    if (command == "frames") {
-        expectArgs(command, args, 1, 1, "N");
-        const auto n = number<std::uint64_t>(args[0], "N");
-        stepFrames(n);
-    } else if (command == "wait") {
-        expectArgs(command, args, 1, 1, "S");
-        const double seconds = number<double>(args[0], "S");
-        if (seconds < 0) throw ScriptError("bad number \"" + args[0] + "\" for S (seconds, >= 0)");
-        // A hair under the exact product, so 0.1 s is 6 frames and not 7.
-        const double count = std::ceil(seconds / kFrameSeconds - 1e-9);
-        // Past this the count would not convert to a frame number at all.
-        if (count >= 0x1p64) throw ScriptError("bad number \"" + args[0] + "\" for S (too many frames)");
-        stepFrames(static_cast<std::uint64_t>(count));
-    } else if (command == "down" || command == "move" || command == "up" || command == "cancel") {
-        touch(command, args);
-    } else if (command == "stroke") {
-        stroke(args);
-    } else if (command == "tap") {
-        expectArgs(command, args, 2, 2, "X Y");
-        const eng::TouchPoint point{1, designToSurface(number<float>(args[0], "X"), number<float>(args[1], "Y"))};
-        entry::touches(eng::TouchPhase::Began, {point});
-        entry::touches(eng::TouchPhase::Ended, {point});
-    } else if (command == "back") {
-        expectArgs(command, args, 0, 0, "");
-        entry::backKey();
-    } else if (command == "pause") {
-        expectArgs(command, args, 0, 0, "");
-        entry::pause();
-    } else if (command == "resume") {
-        expectArgs(command, args, 0, 0, "");
-        entry::resume();
-    } else if (command == "surface") {
-        expectArgs(command, args, 0, 1, "[WxH]");
-        if (!args.empty()) {
-            const auto size = parseSurface(args[0]);
-            if (!size) throw ScriptError("bad surface size \"" + args[0] + "\" (WxH, positive integers)");
-            m_options.surface = *size;
-        }
-        entry::nativeInit(m_options.surface.width, m_options.surface.height);
-    } else if (command == "callback") {
-        expectArgs(command, args, 1, 1, "NAME");
-        const std::string& name = args[0];
-        if (name == "isAdColonyAdAvailable")
-            entry::adColonyAdAvailable();
-        else if (name == "AdColonyVideoShown")
-            entry::adColonyVideoShown();
-        else if (name == "ScaleMyView")
-            entry::scaleMyView();
-        else if (name == "saveShareCallback")
-            entry::saveShareCallback();
-        else
-            throw ScriptError("unknown callback \"" + name +
-                              "\" (isAdColonyAdAvailable, AdColonyVideoShown, ScaleMyView, saveShareCallback)");
-    } else if (command == "open") {
-        expectArgs(command, args, 1, 1, "CLASS");
-        const ScreenEntry* screen = findScreen(args[0]);
-        if (!screen) throw ScriptError("unknown class \"" + args[0] + "\"");
-        eng::Scene* scene = screen->scene();
-        if (!scene) throw ScriptError("the class \"" + args[0] + "\" built no scene");
-        eng::Director::instance().runWithScene(scene);
-    } else if (command == "set") {
-        expectArgs(command, args, 2, 2, "NAME VALUE");
-        const GlobalRef* g = findGlobal(args[0]);
-        if (!g) throw ScriptError("unknown global \"" + args[0] + "\"");
-        setGlobal(*g, args[1]);
-    } else if (command == "store") {
+void ScriptHost::shot(const std::string& file) {
+    const std::filesystem::path path{file};
+    const eng::Image picture = eng::captureScreen();
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    const bool ok = picture.savePng(path.string());
+    print(JsonObject()
+              .num("frame", frame())
+              .str("shot", path.string())
+              .num("width", picture.width())
+              .num("height", picture.height())
+              .flag("ok", ok)
+              .text());
+    if (!ok) fail("cannot write the screenshot \"" + path.string() + "\"");
+}
+
+const ScriptHost::Command* ScriptHost::findCommand(std::string_view name) {
+    using H = ScriptHost;
+    // One command to a row, laid out by hand.
+    // clang-format off
+    static const Command kCommands[] = {
+        {.name = "frames", .least = 1, .most = 1, .usage = "N",
+         .run = [](H& h, const Args& a) { h.stepFrames(number<std::uint64_t>(a[0], "N")); }},
+        {.name = "wait", .least = 1, .most = 1, .usage = "S",
+         .run = [](H& h, const Args& a) { h.stepFrames(framesFor(a[0])); }},
+        {.name = "down", .least = 2, .most = 3, .usage = "X Y [ID]",
+         .run = [](H&, const Args& a) { touchAt(eng::TouchPhase::Began, a); }},
+        {.name = "move", .least = 2, .most = 3, .usage = "X Y [ID]",
+         .run = [](H&, const Args& a) { touchAt(eng::TouchPhase::Moved, a); }},
+        {.name = "up", .least = 2, .most = 3, .usage = "X Y [ID]",
+         .run = [](H&, const Args& a) { touchAt(eng::TouchPhase::Ended, a); }},
+        {.name = "cancel", .least = 2, .most = 3, .usage = "X Y [ID]",
+         .run = [](H&, const Args& a) { touchAt(eng::TouchPhase::Cancelled, a); }},
+        {.name = "stroke", .least = 4, .most = 6, .usage = "X1 Y1 X2 Y2 [N [ID]]",
+         .run = [](H& h, const Args& a) { h.stroke(a); }},
+        {.name = "tap", .least = 2, .most = 2, .usage = "X Y",
+         .run = [](H&, const Args& a) { tap(a); }},
+        {.name = "back",   .run = [](H&, const Args&) { entry::backKey(); }},
+        {.name = "pause",  .run = [](H&, const Args&) { entry::pause(); }},
+        {.name = "resume", .run = [](H&, const Args&) { entry::resume(); }},
+        {.name = "surface", .least = 0, .most = 1, .usage = "[WxH]",
+         .run = [](H& h, const Args& a) {
+             if (!a.empty()) h.m_options.surface = surfaceSize(a[0]);
+             entry::nativeInit(h.m_options.surface.width, h.m_options.surface.height);
+         }},
+        {.name = "callback", .least = 1, .most = 1, .usage = "NAME",
+         .run = [](H&, const Args& a) { callBack(a[0]); }},
+        {.name = "open", .least = 1, .most = 1, .usage = "CLASS",
+         .run = [](H&, const Args& a) { openScreen(a[0]); }},
+        {.name = "set", .least = 2, .most = 2, .usage = "NAME VALUE",
+         .run = [](H&, const Args& a) { setGlobal(a[0], a[1]); }},
         // A returning player's phone: a settings key written and flushed before the game reads it.
-        expectArgs(command, args, 3, 3, "KEY bool|int|float VALUE");
-        storeSetting(args[0], args[1], args[2]);
-    } else if (command == "dump") {
-        expectArgs(command, args, 0, 0, "");
-        print(dumpScreen(now));
-    } else if (command == "events") {
-        expectArgs(command, args, 0, 0, "");
-        for (const std::string& line : m_events.take()) print(line);
-    } else if (command == "settings") {
-        expectArgs(command, args, 0, 0, "");
-        JsonObject values;
-        for (const auto& [key, value] : eng::SettingsStore::instance().entries()) values.raw(key, settingValue(value));
-        print(JsonObject().num("frame", now).raw("settings", values.text()).text());
-    } else if (command == "globals") {
-        expectArgs(command, args, 0, 0, "");
-        JsonObject values;
-        for (const GlobalRef& g : sharedGlobals()) values.raw(g.name, globalValue(g));
-        print(JsonObject().num("frame", now).raw("globals", values.text()).text());
-    } else if (command == "shot") {
-        if (rest.empty()) throw ScriptError("missing argument: shot FILE");
-        const std::filesystem::path file{std::string(rest)};
-        const eng::Image picture = eng::captureScreen();
-        std::error_code ec;
-        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-        const bool ok = picture.savePng(file.string());
-        print(JsonObject()
-                  .num("frame", now)
-                  .str("shot", file.string())
-                  .num("width", picture.width())
-                  .num("height", picture.height())
-                  .flag("ok", ok)
-                  .text());
-        if (!ok) fail("cannot write the screenshot \"" + file.string() + "\"");
-    } else if (command == "echo") {
-        print(JsonObject().num("frame", now).str("echo", rest).text());
-    } else if (command == "quit") {
-        expectArgs(command, args, 0, 0, "");
-        m_quit = true;
-    } else {
-        throw ScriptError("unknown command \"" + command + "\"");
-    }
+        {.name = "store", .least = 3, .most = 3, .usage = "KEY bool|int|float VALUE",
+         .run = [](H&, const Args& a) { storeSetting(a[0], a[1], a[2]); }},
+        {.name = "dump",     .run = [](H& h, const Args&) { h.print(dumpScreen(h.frame())); }},
+        {.name = "events",
+         .run = [](H& h, const Args&) { for (const std::string& line : h.m_events.take()) h.print(line); }},
+        {.name = "settings", .run = [](H& h, const Args&) { h.print(settingsLine(h.frame())); }},
+        {.name = "globals",  .run = [](H& h, const Args&) { h.print(globalsLine(h.frame())); }},
+        {.name = "shot", .least = 1, .most = 1, .usage = "FILE", .wholeRest = true,
+         .run = [](H& h, const Args& a) { h.shot(a[0]); }},
+        {.name = "echo", .least = 0, .most = 1, .usage = "TEXT", .wholeRest = true,
+         .run = [](H& h, const Args& a) { h.print(echoLine(h.frame(), a.empty() ? "" : a[0])); }},
+        {.name = "quit",     .run = [](H& h, const Args&) { h.m_quit = true; }},
+    };
+    // clang-format on
+    for (const Command& command : kCommands)
+        if (command.name == name) return &command;
+    return nullptr;
+}
+
+void ScriptHost::execute(const std::string& name, std::string_view rest) {
+    const Command* command = findCommand(name);
+    if (!command) throw ScriptError("unknown command \"" + name + "\"");
+    const Args args = command->wholeRest ? (rest.empty() ? Args{} : Args{std::string(rest)}) : words(rest);
+    const std::string form = name + (*command->usage ? std::string(" ") + command->usage : std::string(" takes none"));
+    if (args.size() < command->least) throw ScriptError("missing argument: " + form);
+    if (args.size() > command->most) throw ScriptError("too many arguments: " + form);
+    command->run(*this, args);
 }
 
 }  // namespace lumesca::standin

@@ -46,14 +46,29 @@ public:
 
 private:
     using Args = std::vector<std::string>;
-    void execute(const std::string& command, const Args& args, std::string_view rest);
+    // One row of the command table (ScriptHost.cpp): a new command is a new row there. The
+    // line's words after the name are checked against [least, most] before the handler runs,
+    // and a mismatch is reported with `usage` ("" for a command that takes none).
+    struct Command {
+        std::string_view name;
+        std::size_t least = 0;
+        std::size_t most = 0;
+        const char* usage = "";
+        // The rest of the line, spaces and all, is the command's one argument (a file name,
+        // a text), rather than its words.
+        bool wholeRest = false;
+        void (*run)(ScriptHost& host, const Args& args) = nullptr;
+    };
+    static const Command* findCommand(std::string_view name);
+
+    void execute(const std::string& name, std::string_view rest);
     void fail(const std::string& message);
     void print(const std::string& jsonLine);
 
     void stepFrames(std::uint64_t count);
-    void touch(const std::string& command, const Args& args);
     // A finger drawn from one point to another: down, N moves, up, a frame after each.
     void stroke(const Args& args);
+    void shot(const std::string& file);
 
     HostOptions m_options;
     std::ostream& m_out;

@@ -43,12 +43,9 @@ constexpr int kCharacterZ = 2;
 constexpr int kFrontStrandZ = 2;
 
 constexpr int kBatchCapacity = 500;
-constexpr int kFirstBubbleTag = 5000;
-constexpr int kFirstDropTag = 2000;
 
 constexpr const char* kStrandPicture = "Straight_Hair_1.png";
 constexpr eng::Vec2 kStrandAnchor{0.5f, 0.04f};
-constexpr float kDegreesPerRadian = 57.29578f;
 // The front strands' depth: nearer the blow point, drawn higher.
 constexpr float kBlowDepth = 768;
 
@@ -361,7 +358,7 @@ void HairSalon::BlowerMethod(eng::Vec2 p) {
     const auto turnAway = [this, p](eng::Sprite* strand, eng::Vec2 root) {
         if (!strand::usable(*strand)) return;
         const eng::Vec2 at = strand->position();
-        const float theta = std::atan2(p.y - at.y, p.x - at.x) * kDegreesPerRadian;
+        const float theta = std::atan2(p.y - at.y, p.x - at.x) * eng::kDegreesPerRadian;
         strand->setRotation(changingAngleAccordingToCoordinateSystem(root, p, -theta));
     };
     for (std::size_t i = 0; i < frontStrandPositions.size(); ++i) {

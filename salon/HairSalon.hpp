@@ -47,6 +47,10 @@ class HairSalon final : public eng::Layer {
     LUMESCA_GAME_CLASS(HairSalon)
 
     static constexpr int kMaxStrands = 700;
+    // The tags the bubbles and drops are numbered from, one up per piece added: a tool finds
+    // the pieces under it by walking its batch's tags from the first to the next.
+    static constexpr int kFirstBubbleTag = 5000;
+    static constexpr int kFirstDropTag = 2000;
 
     // A new scene holding one new salon layer, built for `SelectedGirl`.
     static eng::Scene* scene();

@@ -16,10 +16,6 @@
 namespace lumesca {
 namespace {
 
-constexpr int kFirstBubbleTag = 5000;
-constexpr int kFirstDropTag = 2000;
-constexpr double kRandomMax = 4294967295.0;
-
 // A strand this short (times DesignScaleY) is past cutting: the scissor leaves it, the
 // trimmer shaves it and the razor takes it away.
 constexpr double kShortBound = 0.2;

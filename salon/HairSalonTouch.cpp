@@ -27,13 +27,14 @@ constexpr float kMoveGate = 10;
 // How far the eye leans toward the finger, as a share of the finger's offset from the centre.
 constexpr float kEyeLean = 0.025f;
 constexpr float kIdleEvery = 4.0f;
+// The salon's own tap, on its page buttons, icons and bottles.
+constexpr const char* kTapSound = "Tap sound.mp3";
 
 constexpr eng::Vec2 kProbeParkedAt{454564, 5454};
 
 // The dryer's flutter: two pictures per style, each shown 0.05 to 0.2 s.
 constexpr double kFlutterShortest = 0.05;
 constexpr double kFlutterSpread = 0.15;
-constexpr double kRandomMax = 4294967295.0;
 constexpr std::array<std::array<const char*, 2>, 3> kFlutterPictures{{
     {"Straight_Hair_1.png", "Straight_Hair_2.png"},
     {"Curl_Hair_1.png", "Curl_Hair_2.png"},
@@ -83,9 +84,6 @@ constexpr std::array<SalonPage, 6> kSalonPages{{
 constexpr int kLastPage = 6;
 constexpr int kFirstBottlePage = 5;
 constexpr int kBottlesPerPage = 6;
-
-constexpr int kFirstBubbleTag = 5000;
-constexpr int kFirstDropTag = 2000;
 
 constexpr float kBottleJumpSeconds = 0.8f;
 constexpr float kBottleJumpHeight = 30;
@@ -238,7 +236,7 @@ bool HairSalon::panelTap(eng::Vec2 p) {
     for (const SalonToolRow& row : kSalonTools) {
         if (row.icon < 0 || !takesTap(toolIcons[row.icon], p)) continue;
         ResetAllFlag();
-        eng::Audio::instance().playEffect("Tap sound.mp3", false);
+        eng::Audio::instance().playEffect(kTapSound, false);
         toolSelected[row.flag] = true;
         ToolWobble(toolIcons[row.icon]);
         return true;
@@ -246,7 +244,7 @@ bool HairSalon::panelTap(eng::Vec2 p) {
     for (eng::Sprite* bottle : colourBottles) {
         if (!takesTap(bottle, p)) continue;
         ResetAllFlag();
-        eng::Audio::instance().playEffect("Tap sound.mp3", false);
+        eng::Audio::instance().playEffect(kTapSound, false);
         BottleJump(bottle);
         toolSelected[SalonToolFlag(SalonTool::colour)] = true;
         const eng::Color3 tint = bottle->color();

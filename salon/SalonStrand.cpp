@@ -9,7 +9,6 @@ namespace lumesca::strand {
 namespace {
 
 constexpr double kShavedWidth = 0.05;
-constexpr double kDegreesPerRadian = 57.295780181884766;
 
 bool contains(const eng::Rect& r, eng::Vec2 p) {
     return p.x >= r.origin.x && p.x <= r.origin.x + r.size.width && p.y >= r.origin.y &&
@@ -46,7 +45,7 @@ float rootDistance(const eng::Sprite& strand, eng::Vec2 p) { return strand.posit
 float travelAngle(eng::Vec2 start, eng::Vec2 p) {
     const double dx = static_cast<double>(p.x) - static_cast<double>(start.x);
     const double dy = static_cast<double>(p.y) - static_cast<double>(start.y);
-    return static_cast<float>(std::atan2(dx, dy) * kDegreesPerRadian);
+    return static_cast<float>(std::atan2(dx, dy) * static_cast<double>(eng::kDegreesPerRadian));
 }
 
 float turnedRotation(float current, float theta, float previous) { return theta - previous + current; }

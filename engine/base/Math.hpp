@@ -8,6 +8,10 @@
 
 namespace eng {
 
+// Degrees in one radian: 180 / pi rounded to the nearest float. Every angle turned from an
+// atan2 is scaled by this one value, so the same turn gives the same float everywhere.
+inline constexpr float kDegreesPerRadian = 57.29578f;
+
 struct Vec2 {
     float x = 0;
     float y = 0;

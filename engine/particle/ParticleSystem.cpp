@@ -9,6 +9,7 @@
 
 #include "base/Log.hpp"
 #include "base/Make.hpp"
+#include "base/SplitMix64.hpp"
 #include "base/Time.hpp"
 #include "particle/Plist.hpp"
 #include "platform/FileRead.hpp"
@@ -157,10 +158,7 @@ void ParticleSystem::setEmissionRate(float perSecond) {
 
 float ParticleSystem::randomSpread() {
     // splitmix64: tiny, fast, and the same sequence on every platform and standard library.
-    std::uint64_t z = (m_random += 0x9e3779b97f4a7c15ull);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-    z ^= z >> 31;
+    const std::uint64_t z = splitmix64(m_random);
     // 24 random bits give a float in [0, 1] exactly, then stretch to [-1, 1].
     return static_cast<float>(z >> 40) / static_cast<float>((1u << 24) - 1) * 2.0f - 1.0f;
 }

@@ -1,6 +1,7 @@
 #include "platform/Runtime.hpp"
 
 #include "base/Log.hpp"
+#include "base/SplitMix64.hpp"
 
 #include <cassert>
 #include <cmath>
@@ -14,13 +15,6 @@ namespace {
 // ---- random ---------------------------------------------------------------------------
 
 constexpr std::uint64_t kDefaultSeed = 0x4c756d657363610aULL;
-
-std::uint64_t splitmix64(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
 
 std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 

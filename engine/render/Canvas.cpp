@@ -280,7 +280,7 @@ private:
 
 }  // namespace
 
-Canvas::Canvas(int width, int height) : m_frame(width, height, Pixel{0, 0, 0, 255}) {
+Canvas::Canvas(int width, int height, Mode mode) : m_frame(width, height, Pixel{0, 0, 0, 255}), m_mode(mode) {
     assert(width > 0 && height > 0 && "a canvas needs a positive size");
 }
 
@@ -292,13 +292,27 @@ void Canvas::setThreads(int threads) {
 int Canvas::threads() {
     const int asked = g_threads;
     if (asked > 0) return asked;
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
+    // Asked once: the library reads a file under /sys on every query, and every drawing call
+    // comes through here.
+    static const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
+    return cores;
 }
 
-bool Canvas::deferring() const { return threads() > 1 && height() >= 2 * kMinBandRows; }
+bool Canvas::deferring() const {
+    return m_mode == Mode::record || (threads() > 1 && height() >= 2 * kMinBandRows);
+}
+
+std::vector<Canvas::Command> Canvas::takeRecording() {
+    std::vector<Command> out;
+    out.swap(m_pending);
+    return out;
+}
 
 void Canvas::flush() const {
     if (m_pending.empty()) return;
+    // A layer laid over is carried out whole before the bands read its pixels.
+    for (const Command& c : m_pending)
+        if (c.layer) c.layer->flush();
     const int bands = std::min(threads(), height() / kMinBandRows);
     const int h = height();
     BandPool::instance().run(std::max(1, bands), [&](int band) {
@@ -322,6 +336,7 @@ void Canvas::run(const Command& c, Box clip) const {
                 std::fill_n(&m_frame.at(clip.x0, row), clip.x1 - clip.x0, fill);
             break;
         }
+        case Command::Op::composite: compositeRows(*c.layer, clip, c.color.a); break;
     }
 }
 
@@ -377,7 +392,7 @@ void Canvas::drawTexture(const Texture& texture, const Rect& texRect, Size quad,
         rasterTexture(clipBox(), texture, texRect, quad, toWorld, paint);
         return;
     }
-    if (m_pending.size() >= kMaxPending) flush();
+    if (m_mode == Mode::draw && m_pending.size() >= kMaxPending) flush();
     Command c;
     c.op = Command::Op::texture;
     c.texture = const_cast<Texture*>(&texture);  // kept alive until drawn; never changed
@@ -541,7 +556,7 @@ void Canvas::fillQuad(Size quad, const Affine& toWorld, Color4 color, BlendMode 
         rasterQuad(clipBox(), quad, toWorld, color, blend);
         return;
     }
-    if (m_pending.size() >= kMaxPending) flush();
+    if (m_mode == Mode::draw && m_pending.size() >= kMaxPending) flush();
     Command c;
     c.op = Command::Op::quad;
     c.quad = quad;
@@ -581,9 +596,31 @@ void Canvas::fillRect(const Rect& rect, Color4 color, BlendMode blend) {
 void Canvas::composite(const Canvas& other, std::uint8_t opacity) {
     assert(other.width() == width() && other.height() == height() && "composite needs canvases of one size");
     if (opacity == 0 || other.width() != width() || other.height() != height()) return;
+    if (m_mode == Mode::record) {
+        composite(Canvas(other), opacity);
+        return;
+    }
     flush();
     other.flush();
-    const Box clip = clipBox();
+    compositeRows(other, clipBox(), opacity);
+}
+
+void Canvas::composite(Canvas&& other, std::uint8_t opacity) {
+    if (m_mode == Mode::draw) {
+        composite(other, opacity);
+        return;
+    }
+    assert(other.width() == width() && other.height() == height() && "composite needs canvases of one size");
+    if (opacity == 0 || other.width() != width() || other.height() != height()) return;
+    Command c;
+    c.op = Command::Op::composite;
+    c.color = {0, 0, 0, opacity};
+    c.clip = clipBox();
+    c.layer = std::make_shared<const Canvas>(std::move(other));
+    m_pending.push_back(std::move(c));
+}
+
+void Canvas::compositeRows(const Canvas& other, Box clip, std::uint8_t opacity) const {
     if (clip.empty()) return;
     Factors f;
     f.r = f.g = f.b = f.a = opacity;

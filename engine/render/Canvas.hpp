@@ -18,9 +18,15 @@
 // premultiplied, composite), split into row bands over a small fixed pool of workers. Every
 // band runs every call, clipped to its own rows, and each row is computed from the call alone,
 // so the bytes are the same for any number of threads. A canvas is used from one thread.
+//
+// Recording: a canvas made with Mode::record keeps every drawing call, with its clip, until its
+// pixels are read (then it carries them out itself, as above) or until takeRecording() hands
+// them out to another executor (render/GlPainter.hpp draws them with OpenGL ES). One recording,
+// two executors: both put down the same calls in the same order.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "base/Math.hpp"
@@ -46,8 +52,34 @@ struct Paint {
 
 class Canvas {
 public:
+    enum class Mode : std::uint8_t {
+        draw,    // calls are carried out at once, or deferred over the render threads
+        record,  // calls are kept until the pixels are read or the recording is taken
+    };
+
+    // Pixel bounds, half-open: columns [x0, x1), rows [y0, y1), row 0 at the top.
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x0 >= x1 || y0 >= y1; }
+    };
+    // A drawing call as recorded, with the clip it was made under. texture: texRect of the
+    // picture over quad in the space of toWorld, put down with paint. quad: a solid quad of
+    // straight-alpha color blended by paint.blend. clear: the whole frame to color, ignoring
+    // the clip. composite: the pixels of layer laid over at opacity color.a (source over).
+    struct Command {
+        enum class Op : std::uint8_t { texture, quad, clear, composite } op = Op::quad;
+        RefPtr<Texture> texture;
+        Rect texRect;
+        Size quad;
+        Affine toWorld;
+        Paint paint;
+        Color4 color;
+        Box clip;
+        std::shared_ptr<const Canvas> layer;
+    };
+
     // width x height pixels, cleared to opaque black.
-    Canvas(int width, int height);
+    Canvas(int width, int height, Mode mode = Mode::draw);
 
     // Render threads for every canvas from now on: 1 draws each call at once on the caller's
     // thread, as a host may ask; 0 (the default) takes the machine's cores, at most 8.
@@ -79,6 +111,8 @@ public:
     // Lays another canvas of the same size over this one at `opacity` (source over), within
     // the clip. A cross-fade composes two separately drawn scenes this way.
     void composite(const Canvas& other, std::uint8_t opacity);
+    // The same; a recording canvas keeps `other` (and its own recording) as one call.
+    void composite(Canvas&& other, std::uint8_t opacity);
 
     void pushClip(const Rect& rect);
     void popClip();
@@ -94,24 +128,14 @@ public:
         return m_frame;
     }
 
-private:
-    // Pixel bounds, half-open: columns [x0, x1), rows [y0, y1).
-    struct Box {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        bool empty() const { return x0 >= x1 || y0 >= y1; }
-    };
-    // A drawing call kept for the next flush, with the clip it was made under.
-    struct Command {
-        enum class Op : std::uint8_t { texture, quad, clear } op = Op::quad;
-        RefPtr<Texture> texture;
-        Rect texRect;
-        Size quad;
-        Affine toWorld;
-        Paint paint;
-        Color4 color;
-        Box clip;
-    };
+    Mode mode() const { return m_mode; }
+    // The calls recorded and not yet carried out, in order.
+    const std::vector<Command>& recording() const { return m_pending; }
+    // Hands the recorded calls out (they are then not carried out here); the pixels stay as
+    // they were.
+    std::vector<Command> takeRecording();
 
+private:
     Box boxOf(const Rect& designRect) const;
     Box clipBox() const { return m_clips.empty() ? Box{0, 0, width(), height()} : m_clips.back(); }
     bool deferring() const;
@@ -121,11 +145,14 @@ private:
     void rasterTexture(Box clip, const Texture& texture, const Rect& texRect, Size quad, const Affine& toWorld,
                        const Paint& paint) const;
     void rasterQuad(Box clip, Size quad, const Affine& toWorld, Color4 color, BlendMode blend) const;
+    // Lays other's (flushed) pixels over the box at opacity.
+    void compositeRows(const Canvas& other, Box clip, std::uint8_t opacity) const;
 
     // Mutable: recorded calls are part of what the canvas shows, carried out on a read.
     mutable Image m_frame;
     mutable std::vector<Command> m_pending;
     std::vector<Box> m_clips;
+    Mode m_mode = Mode::draw;
 };
 
 }  // namespace eng

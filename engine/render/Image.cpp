@@ -69,6 +69,10 @@ bool decodeInto(Decoding& job) {
     }
     png_set_read_fn(png, &job.reader, readFromMemory);
     png_set_user_limits(png, kMaxSide, kMaxSide);
+    // Only the header, the palette, tRNS and the pixel data make our RGBA; every other chunk
+    // is skipped unread. libpng would otherwise allocate whatever a text or profile chunk
+    // declares (up to 2 GB) before finding the file far shorter.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(png, info);
 
     const png_uint_32 width = png_get_image_width(png, info);

@@ -13,13 +13,16 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/Math.hpp"
+#include "base/SplitMix64.hpp"
+
 namespace lumesca::tables {
 
 float RuleRotation(float px, float py, float x, float y) {
     const float dx = px - x;
     const float dy = py - y;
     const float a = std::atan2(dy, dx);
-    const float degrees = a * 57.29578f;
+    const float degrees = a * eng::kDegreesPerRadian;
     return 270.0f - degrees;
 }
 
@@ -36,13 +39,7 @@ struct V {
 class Rng {
 public:
     explicit Rng(std::uint64_t seed) : m_state(seed) {}
-    std::uint64_t next() {
-        m_state += 0x9E3779B97F4A7C15ull;
-        std::uint64_t z = m_state;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
+    std::uint64_t next() { return eng::splitmix64(m_state); }
     // Uniform in lo..hi, both included.
     int range(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1)); }
     // A value in [lo, hi] in steps of 1e-5, from integers only.
@@ -80,7 +77,8 @@ constexpr V kStartBlow{384, 250};
 double RuleWide(Pole p, float x, float y) {
     const float dx = p.x - x;
     const float dy = p.y - y;
-    return 270.0 - std::atan2(static_cast<double>(dy), static_cast<double>(dx)) * static_cast<double>(57.29578f);
+    return 270.0 -
+           std::atan2(static_cast<double>(dy), static_cast<double>(dx)) * static_cast<double>(eng::kDegreesPerRadian);
 }
 double RuleWide(Pole p, H h) { return RuleWide(p, fx(h), fy(h)); }
 double RuleWideEgypt(H h, bool lowered) { return RuleWide(kEgypt, fx(h), lowered ? fy(h) - kEgyptLowered : fy(h)); }
@@ -176,7 +174,7 @@ H Place(Rng& rng, V base, int spread, const std::function<bool(H)>& accept, cons
 H Aim(V near, Pole p, float quote, const std::function<double(H)>& wide, const std::function<bool(H)>& accept,
       const Registry& registry, const char* what) {
     // The quote's own ray, through the point of it as far from the pole as `near`.
-    const double a = (270.0 - quote) / static_cast<double>(57.29578f);
+    const double a = (270.0 - quote) / static_cast<double>(eng::kDegreesPerRadian);
     const V dir{std::cos(a), std::sin(a)};
     const double len = std::hypot(p.x - near.x, p.y - near.y);
     near = {p.x - dir.x * len, p.y - dir.y * len};
@@ -657,7 +655,7 @@ std::vector<H> Crown(Rng& rng, Registry& registry) {
         // Its first own entry carries a quoted rotation.
         std::optional<H> found;
         for (double y = 830; y > 760 && !found; y -= 10) {
-            const double a = (270.0 - 356.7254) / 57.29578;
+            const double a = (270.0 - 356.7254) / static_cast<double>(eng::kDegreesPerRadian);
             const double r = (y - 518.9160) / -std::sin(a);
             try {
                 found = Aim(
@@ -744,7 +742,7 @@ std::vector<H> Japan(Rng& rng, Registry& registry, H capShared15) {
         const auto stray = [](H h) {
             return h.x > 72845 + 30 && h.x < 73645 - 30 && h.y > 18457 + 30 && h.y < 22239 - 30;
         };
-        const double a = (270.0 - 156.19336) / 57.29578;
+        const double a = (270.0 - 156.19336) / static_cast<double>(eng::kDegreesPerRadian);
         const double r = (459.0494 - 203.0) / std::sin(a);
         d.set(82, Aim(
                       {618.6576 - r * std::cos(a), 203.0}, kJapan, 156.19336f, [](H h) { return RuleWide(kJapan, h); },

@@ -54,6 +54,14 @@ write("png", "palette_3x1.png", PALETTE_3x1)
 write("png", "grey_1bit_9x2.png", GREY_1BIT_9x2)
 write("png", "rgb16_1x1.png", RGB16_1x1)
 write("png", "grey_alpha_interlaced_3x3.png", GREY_ALPHA_INTERLACED_3x3)
+# Chunks the decoder skips: text of each kind, and one declaring nearly 2 GB in a 44-byte file,
+# which must not cost that much memory.
+write("png", "text_chunks_1x1.png",
+      png(1, 1, 8, 6, [bytes([9, 8, 7, 255])], chunk(b"tEXt", b"Title\0one") +
+          chunk(b"zTXt", b"Note\0\0" + zlib.compress(b"two", 9)) + chunk(b"iTXt", b"Who\0\0\0en\0\0three")))
+write("png", "huge_text_chunk_1x1.png",
+      b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 1, 1, 8, 6, 0, 0, 0)) +
+      struct.pack(">I", 2000000000) + b"tEXtabc")
 
 
 def plist(entries):

@@ -10,6 +10,7 @@
 
 #include "base/AutoreleasePool.hpp"
 #include "base/Log.hpp"
+#include "base/Time.hpp"
 #include "particle/ParticleConfig.hpp"
 #include "particle/ParticleSystem.hpp"
 #include "particle/Plist.hpp"
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     eng::ParticleSystem* system = eng::ParticleSystem::createWithConfig(*config);
     for (int frame = 0; frame < 60; ++frame) {
-        system->update(1.0f / 60);
+        system->update(static_cast<float>(eng::kFrameSeconds));
         if (system->particleCount() > static_cast<std::size_t>(config->maxParticles)) std::abort();
     }
     eng::AutoreleasePool::instance().drain();

@@ -39,7 +39,7 @@ TEST_F(MakeupSceneTest, EveryGirlSpriteStandsWhereHerTableSaysInTableOrder) {
         EXPECT_EQ(levelis, id);
         const auto& kids = scene->CharacterContainer->children();
         ASSERT_EQ(kids.size(), girl.sprites.size());
-        for (const SpriteSpec& entry : girl.sprites) {
+        for (const SpriteDef& entry : girl.sprites) {
             eng::Sprite* sprite = scene->featureSprite(entry.feature);
             ASSERT_NE(sprite, nullptr) << entry.picture;
             EXPECT_EQ(sprite->parent(), scene->CharacterContainer);
@@ -49,7 +49,7 @@ TEST_F(MakeupSceneTest, EveryGirlSpriteStandsWhereHerTableSaysInTableOrder) {
         }
         // Children of one z draw in the order they came; the table's order is that order.
         std::size_t i = 0;
-        for (const SpriteSpec& entry : girl.sprites)
+        for (const SpriteDef& entry : girl.sprites)
             if (entry.z == 0) {
                 while (i < kids.size() && kids[i]->zOrder() != 0) ++i;
                 ASSERT_LT(i, kids.size());
@@ -164,7 +164,7 @@ TEST_F(MakeupSceneTest, EveryListIsBuiltHiddenWithItsThumbnailsInTapOnlyMenusAtT
         MakeupScene* scene = open(id);
         ASSERT_NE(scene, nullptr);
         int menus = 0;
-        for (const ListSpec& list : girl.lists) {
+        for (const ListDef& list : girl.lists) {
             const ListFrame& frame = *ListFrameFor(list.item);
             const int c = scene->categoryOf(list.item);
             eng::ScrollView* view = scene->listOf(c);
@@ -186,7 +186,7 @@ TEST_F(MakeupSceneTest, EveryListIsBuiltHiddenWithItsThumbnailsInTapOnlyMenusAtT
                 EXPECT_EQ(thumb->parent(), menu);
                 EXPECT_EQ(menu->parent(), view->container());
                 EXPECT_EQ(thumb->tag(), list.firstTag + k);
-                EXPECT_EQ(pictureOf(thumb), eng::format(list.thumbFormat, list.firstFile + k));
+                EXPECT_EQ(pictureOf(thumb), eng::format(list.thumbFormat.c_str(), list.firstFile + k));
                 EXPECT_FLOAT_EQ(thumb->scaleX(), list.scale.x);
                 if (!list.flyInAtBuild) {
                     EXPECT_EQ(menu->position(), (eng::Vec2{60, list.firstRow + list.rowStep * static_cast<float>(k)}));
@@ -255,7 +255,7 @@ TEST_F(MakeupSceneTest, TheStripHasItsPagesAndIconsAndThePanelWaitsHidden) {
         }
         EXPECT_EQ(scene->stripPages[4], nullptr);
         for (std::size_t n = 0; n < girl.icons.size(); ++n) {
-            const IconSpec& icon = girl.icons[n];
+            const IconDef& icon = girl.icons[n];
             eng::Sprite* sprite = scene->categoryIcons[n];
             ASSERT_NE(sprite, nullptr);
             EXPECT_EQ(sprite->parent(), scene->stripPages[static_cast<std::size_t>(icon.page - 1)]);
@@ -272,7 +272,7 @@ TEST_F(MakeupSceneTest, TheStripHasItsPagesAndIconsAndThePanelWaitsHidden) {
         EXPECT_EQ(scene->makeupBackground->position(), (eng::Vec2{384, 512}));
         EXPECT_EQ(pictureOf(scene->makeupBackground), girl.background);
         EXPECT_EQ(scene->stripPage, 1);
-        EXPECT_EQ(scene->dragState, 1);
+        EXPECT_EQ(scene->dragState, StripDrag::AtRest);
     }
 }
 
@@ -325,6 +325,48 @@ TEST_F(MakeupSceneTest, TheSceneTakesTouchesAtOnceSpeaksItsIntroAndForgetsAStale
         EXPECT_TRUE(scene->isScheduled(&MakeupScene::openShare));
         EXPECT_TRUE(scene->isScheduled(&MakeupScene::fullscreen_partical));
     }
+}
+
+TEST_F(MakeupSceneTest, WithSoundOffOnlyWesternsIntroIsCutByTheDrawerItStartedBefore) {
+    // Western starts her intro and then builds the drawer, whose stop of every effect cuts it;
+    // the others build the drawer first and their intro plays on, silent.
+    struct Case {
+        int girl;
+        bool introCut;
+    };
+    const Case cases[] = {{5, true}, {1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "girl " << c.girl);
+        eng::Audio& audio = eng::Audio::instance();
+        audio.clearCalls();
+        music = 0;
+        MakeupScene* scene = open(c.girl);
+        ASSERT_NE(scene, nullptr);
+        const auto& calls = audio.calls();
+        const auto intro = std::find_if(calls.begin(), calls.end(), [](const eng::AudioCall& a) {
+            return a.kind == eng::AudioCall::Kind::PlayEffect && a.file == "time to look different today.mp3";
+        });
+        const auto stopAll = std::find_if(calls.begin(), calls.end(), [](const eng::AudioCall& a) {
+            return a.kind == eng::AudioCall::Kind::StopAllEffects;
+        });
+        ASSERT_NE(intro, calls.end());
+        ASSERT_NE(stopAll, calls.end());
+        EXPECT_EQ(intro < stopAll, c.introCut);
+        EXPECT_EQ(scene->voiceId, intro->id);
+        EXPECT_EQ(played("time to look different today.mp3"), 1);
+        EXPECT_EQ(audio.effectsVolume(), 0);
+        if (!c.introCut) continue;
+
+        // Sound on through the gear and the sound button: the cut intro does not come back.
+        tap(1, {80, 936});
+        wait(1.0);
+        tap(1, {80, 736});
+        ASSERT_EQ(music, 1);
+        EXPECT_EQ(audio.effectsVolume(), 1);
+        EXPECT_FALSE(audio.isEffectPlaying(scene->voiceId));
+        EXPECT_EQ(played("time to look different today.mp3"), 1);
+    }
+    music = 1;
 }
 
 TEST_F(MakeupSceneTest, OnATallScreenTheTallBackgroundIsStretchedAndTheSceneSqueezed) {

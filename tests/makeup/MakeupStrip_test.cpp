@@ -45,12 +45,12 @@ TEST_F(MakeupStripTest, ATapOnAnIconOpensItsCategoryOnceWithBurstClickPromptHopA
         tap(1, hairIcon->position());
         EXPECT_EQ(scene->openCategory, 1);
         EXPECT_EQ(scene->tappedCategory, 0);
-        EXPECT_EQ(scene->dragState, 0);
+        EXPECT_EQ(scene->dragState, StripDrag::Released);
         EXPECT_EQ(scene->stripLayer->position(), (Vec2{0, 0}));
         ASSERT_NE(scene->iconTapParticle, nullptr);
         EXPECT_EQ(scene->iconTapParticle->plistFile(), "toolComplete.plist");
         // Where the icon stood at the tap, before its hop began.
-        const IconSpec& hair = scene->content().icons[0];
+        const IconDef& hair = scene->content().icons[0];
         EXPECT_EQ(scene->iconTapParticle->position(), (Vec2{hair.x, hair.y}));
         EXPECT_EQ(scene->iconTapParticle->zOrder(), 200);
         // The strip's click, then the opening's own.
@@ -99,7 +99,7 @@ TEST_F(MakeupStripTest, ADragOf150UnitsTurnsThePageAnd149SnapsBack) {
         MakeupScene* scene = settled(1);
         gesture(1, {{c.from, 100}, {c.to, 100}});
         EXPECT_EQ(scene->stripPage, c.page);
-        EXPECT_EQ(scene->dragState, 1);
+        EXPECT_EQ(scene->dragState, StripDrag::AtRest);
         frames(12);  // the 0.2 s snap
         EXPECT_EQ(scene->stripLayer->position(), (Vec2{-768.0f * static_cast<float>(c.page - 1), 0}));
     }
@@ -109,6 +109,43 @@ TEST_F(MakeupStripTest, ADragOf150UnitsTurnsThePageAnd149SnapsBack) {
     EXPECT_EQ(scene->stripPage, 1);
     frames(12);
     EXPECT_EQ(scene->stripLayer->position(), (Vec2{0, 0}));
+}
+
+TEST_F(MakeupStripTest, ASwipeDuringTheEntrySlideLeavesTheStripOnThePageItCountsAndATapOpensWhatIsDrawn) {
+    // The icon drawn under a point of the screen, wherever its page and the strip stand now.
+    const auto drawnAt = [](const MakeupScene* scene, Vec2 point) -> int {
+        for (std::size_t n = 0; n < scene->content().icons.size(); ++n) {
+            const eng::Sprite* icon = scene->categoryIcons[n];
+            const eng::Rect box = icon->boundingBox();
+            const Vec2 low = icon->parent()->convertToWorldSpace(box.origin);
+            if (eng::Rect(low.x, low.y, box.size.width, box.size.height).containsPoint(point)) return int(n);
+        }
+        return -1;
+    };
+    // Dubai's hair icon rests here on page 1, her lipstick on page 2.
+    const Vec2 hairAtRest{214, 105};
+    const int swipeFrames[] = {10, 70};  // into the 1.0 s slide, and after it
+    for (int at : swipeFrames) {
+        SCOPED_TRACE(::testing::Message() << "swipe at frame " << at);
+        MakeupScene* scene = open(3);
+        frames(at - 1);
+        gesture(1, {{600, 100}, {300, 100}});
+        wait(1.0);
+        EXPECT_EQ(scene->stripPage, 2);
+        EXPECT_EQ(scene->stripLayer->position(), (Vec2{-768, 0}));
+        EXPECT_EQ(scene->stripLayer->numberOfRunningActions(), 0);
+
+        const int drawn = drawnAt(scene, hairAtRest);
+        ASSERT_GE(drawn, 0);
+        const IconDef& icon = scene->content().icons[std::size_t(drawn)];
+        EXPECT_EQ(icon.page, 2);
+        eng::Audio::instance().clearCalls();
+        tap(1, hairAtRest);
+        EXPECT_EQ(scene->openCategory, scene->categoryOf(icon.item));
+        EXPECT_EQ(scene->openCategory, 3);
+        EXPECT_EQ(played("time to pick a nice color lips stick .mp3"), 1);
+        EXPECT_TRUE(scene->listOf(3)->isVisible());
+    }
 }
 
 TEST_F(MakeupStripTest, TheLastPageIsFourAndThePreviousPageComesBackByARightwardDrag) {
@@ -138,11 +175,11 @@ TEST_F(MakeupStripTest, APressCountsOnTheStripOnlyInsideItsRectangle) {
     MakeupScene* scene = settled(1);
     for (float y : {0.0f, 250.0f}) {
         touch(TouchPhase::Began, 1, {300, y});
-        EXPECT_EQ(scene->dragState, 10) << y;
+        EXPECT_EQ(scene->dragState, StripDrag::Following) << y;
         touch(TouchPhase::Ended, 1, {300, y});
     }
     touch(TouchPhase::Began, 1, {300, 250.5f});
-    EXPECT_NE(scene->dragState, 10);
+    EXPECT_NE(scene->dragState, StripDrag::Following);
     touch(TouchPhase::Ended, 1, {300, 250.5f});
 }
 

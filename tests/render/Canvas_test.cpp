@@ -3,6 +3,12 @@
 #include "render/Canvas.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/sysinfo.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "RenderTestSupport.hpp"
 #include "render/Texture.hpp"
@@ -215,7 +221,7 @@ namespace {
 // A busy scene touching every path of the canvas: a stretched background, tinted, faded,
 // flipped, turned and additive pictures, solid quads, a clip, a read in the middle and a
 // cross-fade of a second canvas.
-std::vector<Pixel> drawBusyScene() {
+std::vector<Pixel> drawBusyScene(Canvas::Mode mode = Canvas::Mode::draw) {
     Image pattern(64, 48);
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 64; ++x)
@@ -243,10 +249,10 @@ std::vector<Pixel> drawBusyScene() {
         canvas.fillRect(Rect(0, 0, 301, 517), {10, 60, 10, 255}, BlendMode::add);
         canvas.popClip();
     };
-    Canvas canvas(301, 517);
+    Canvas canvas(301, 517, mode);
     draw(canvas, 0);
     static_cast<void>(canvas.pixelAt(150, 250));  // carried out here, then drawn on
-    Canvas other(301, 517);
+    Canvas other(301, 517, mode);
     draw(other, 11.5f);
     canvas.pushClip(Rect(0, 100, 301, 300));
     canvas.composite(other, 128);
@@ -254,6 +260,23 @@ std::vector<Pixel> drawBusyScene() {
     canvas.fillQuad({80, 80}, Affine::translation(200, 400) * Affine::rotation(-33), {255, 255, 0, 200});
     const Image& frame = canvas.premultiplied();
     return {frame.data(), frame.data() + std::size_t(frame.width()) * std::size_t(frame.height())};
+}
+
+// The standard library's core count comes from glibc's get_nprocs, which reads /sys on every
+// call; this stand-in counts the calls and answers what glibc would.
+std::atomic<int> g_coreQueries{0};
+
+TEST_F(CanvasTest, TheDefaultThreadSettingAsksForTheMachinesCoresAtMostOnce) {
+    Canvas::setThreads(0);
+    const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    g_coreQueries = 0;
+    Canvas canvas(200, 200);
+    for (int i = 0; i < 50; ++i) {
+        canvas.fillRect(Rect(float(i), float(i), 20, 20), {200, 10, 10, 128});
+        EXPECT_EQ(Canvas::threads(), cores);
+    }
+    EXPECT_EQ(canvas.pixelAt(30, 169).a, 255);
+    EXPECT_LE(g_coreQueries.load(), 1);
 }
 
 TEST_F(CanvasTest, RowBandsGiveTheSameBytesForAnyNumberOfThreads) {
@@ -267,6 +290,52 @@ TEST_F(CanvasTest, RowBandsGiveTheSameBytesForAnyNumberOfThreads) {
     Canvas::setThreads(0);
 }
 
+TEST_F(CanvasTest, ARecordingCarriedOutByTheCanvasGivesTheBytesOfCallsDrawnAtOnce) {
+    Canvas::setThreads(1);
+    const std::vector<Pixel> reference = drawBusyScene();
+    EXPECT_EQ(drawBusyScene(Canvas::Mode::record), reference);
+    Canvas::setThreads(0);
+}
+
+TEST_F(CanvasTest, ATakenRecordingHoldsTheCallsInOrderWithTheirClipsAndLeavesThePixels) {
+    const RefPtr<Texture> picture(Texture::create("picture", Image(4, 4, {255, 0, 0, 255})));
+    Canvas canvas(20, 10, Canvas::Mode::record);
+    canvas.clear({0, 0, 255, 255});
+    canvas.pushClip(Rect(2, 1, 6, 5));
+    canvas.fillRect(Rect(0, 0, 20, 10), {0, 255, 0, 255});
+    Canvas layer(20, 10, Canvas::Mode::record);
+    layer.drawTexture(*picture, Affine::translation(3, 3));
+    canvas.composite(std::move(layer), 200);
+    canvas.popClip();
+    canvas.drawTexture(*picture, Affine::identity());
+    const std::vector<Canvas::Command> calls = canvas.takeRecording();
+    using Op = Canvas::Command::Op;
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].op, Op::clear);
+    EXPECT_EQ(calls[1].op, Op::quad);
+    EXPECT_EQ(calls[2].op, Op::composite);
+    EXPECT_EQ(calls[3].op, Op::texture);
+    // Rows count down from the top: design y 1-6 is rows 4-9.
+    for (int i : {1, 2}) {
+        EXPECT_EQ(calls[size_t(i)].clip.x0, 2);
+        EXPECT_EQ(calls[size_t(i)].clip.x1, 8);
+        EXPECT_EQ(calls[size_t(i)].clip.y0, 4);
+        EXPECT_EQ(calls[size_t(i)].clip.y1, 9);
+    }
+    ASSERT_TRUE(calls[2].layer);
+    EXPECT_EQ(calls[2].layer->recording().size(), 1u);
+    EXPECT_EQ(calls[2].color.a, 200);
+    EXPECT_EQ(calls[3].clip.x1, 20);
+    EXPECT_EQ(calls[3].texture.get(), picture.get());
+    EXPECT_TRUE(canvas.recording().empty());
+    EXPECT_EQ(canvas.pixelAt(5, 5), kBlack);  // nothing was carried out here
+}
+
 }  // namespace
 }  // namespace eng
+
+extern "C" int get_nprocs() noexcept {
+    ++eng::g_coreQueries;
+    return static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
+}
 // clang-format on

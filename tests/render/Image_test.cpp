@@ -10,6 +10,7 @@
 
 #include "RenderTestSupport.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/PeakMemory.hpp"
 #include "support/PngFixtures.hpp"
 
 namespace eng {
@@ -279,6 +280,50 @@ TEST_F(ImageTest, APictureOverTheTotalPixelCapIsRefusedFromItsHeader) {
         }
     }
     EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(ImageTest, AChunkDeclaringGigabytesIsRefusedWithinAFewMegabytes) {
+    for (const char* type : {"tEXt", "zTXt", "iTXt", "sPLT", "pCAL", "sCAL", "iCCP", "eXIf", "prVt"}) {
+        SCOPED_TRACE(type);
+        const std::vector<std::uint8_t> file = testing::pngWithHugeChunk(type);
+        ASSERT_EQ(file.size(), 44u);
+        const std::int64_t growthKiB = testing::peakGrowthKiB([&] {
+            if (Image::decodePng(file.data(), file.size())) ::_exit(2);
+        });
+        EXPECT_GE(growthKiB, 0) << "the picture decoded, or its decoding crashed";
+        EXPECT_LT(growthKiB, 8 * 1024);
+    }
+    EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(ImageTest, PicturesCarryingChunksTheDecoderSkipsStillDecode) {
+    // Text, time, gamma and a private chunk, put right after the header of a picture of ours
+    // and of a palette picture whose tRNS chunk must still make its alpha.
+    const std::string note = std::string("Comment") + '\0' + "drawn by hand";
+    std::vector<std::uint8_t> extras;
+    testing::appendChunk(extras, "tEXt", {note.begin(), note.end()});
+    testing::appendChunk(extras, "tIME", {0x07, 0xEA, 1, 2, 13, 40, 0});
+    testing::appendChunk(extras, "gAMA", {0, 0, 0xB1, 0x8F});
+    testing::appendChunk(extras, "prVt", {1, 2, 3});
+    RawPng palette{2, 1, PNG_COLOR_TYPE_PALETTE, 8, false, {0, 1}, {{255, 0, 0}, {0, 0, 255}}, {64}, -1};
+    const Image ours = patterned(5, 3);
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::vector<Pixel> expected;
+    } cases[] = {
+        {"our own picture", ours.encodePng(), pixelsOf(ours)},
+        {"palette with tRNS", encodeRaw(palette), {{255, 0, 0, 64}, {0, 0, 255, 255}}},
+    };
+    constexpr std::size_t kAfterHeader = 8 + 12 + 13;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> bytes = c.bytes;
+        bytes.insert(bytes.begin() + kAfterHeader, extras.begin(), extras.end());
+        const std::optional<Image> img = Image::decodePng(bytes.data(), bytes.size());
+        ASSERT_TRUE(img);
+        EXPECT_EQ(pixelsOf(*img), c.expected);
+    }
 }
 
 TEST_F(ImageTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryBehind) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "base/Time.hpp"
 #include "director/Director.hpp"
 #include "director/View.hpp"
 #include "input/Touch.hpp"
@@ -21,7 +22,7 @@ inline void queueTouch(TouchPhase phase, int id, Vec2 design) {
 
 inline void sendTouch(TouchPhase phase, int id, Vec2 design) {
     queueTouch(phase, id, design);
-    Director::instance().step(1.0f / 60);
+    Director::instance().step(static_cast<float>(eng::kFrameSeconds));
 }
 
 // A whole tap or drag: began at the first point, moved through the rest, ended at the last.

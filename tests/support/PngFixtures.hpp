@@ -1,5 +1,6 @@
 // PngFixtures: PNG files of any announced size that stay tiny on disk (one-bit grey, every
-// pixel black), assembled chunk by chunk, for tests of what the decoder does with sizes.
+// pixel black), and ones announcing a huge chunk, assembled chunk by chunk, for tests of what
+// the decoder does with sizes.
 #pragma once
 
 #include <zlib.h>
@@ -39,6 +40,21 @@ inline std::vector<std::uint8_t> blackPng(std::uint32_t width, std::uint32_t hei
     packed.resize(packedSize);
     appendChunk(out, "IDAT", packed);
     appendChunk(out, "IEND", {});
+    return out;
+}
+
+// A 1 x 1 RGBA picture whose next chunk, of the given type, declares nearly 2 GB and holds
+// three bytes: 44 bytes in all.
+inline std::vector<std::uint8_t> pngWithHugeChunk(const char type[4]) {
+    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<std::uint8_t> header;
+    appendBigEndian(header, 1);
+    appendBigEndian(header, 1);
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // depth 8, RGBA, deflate, no filter type, not interlaced
+    appendChunk(out, "IHDR", header);
+    appendBigEndian(out, 2000000000);
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), {'a', 'b', 'c'});
     return out;
 }
 
