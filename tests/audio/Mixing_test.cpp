@@ -72,7 +72,7 @@ protected:
 
     testing::ScratchDir m_dir;
     testing::LogCapture m_log;
-    const Clips m_clips;
+    Clips m_clips;
 };
 
 struct MixCase {
