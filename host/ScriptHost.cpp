@@ -1,4 +1,4 @@
-#include "ScriptHost.hpp"
+#include "host/ScriptHost.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -11,8 +11,6 @@
 #include <type_traits>
 #include <variant>
 
-#include "Json.hpp"
-#include "SceneDump.hpp"
 #include "app/Entry.hpp"
 #include "base/AutoreleasePool.hpp"
 #include "base/Log.hpp"
@@ -22,6 +20,8 @@
 #include "director/Director.hpp"
 #include "director/Screen.hpp"
 #include "director/View.hpp"
+#include "host/Json.hpp"
+#include "host/SceneDump.hpp"
 #include "platform/Device.hpp"
 #include "platform/FileSystem.hpp"
 #include "platform/RecordingJavaHost.hpp"

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "EventRecorder.hpp"
-#include "HostOptions.hpp"
+#include "host/EventRecorder.hpp"
+#include "host/HostOptions.hpp"
 
 namespace lumesca::standin {
 
