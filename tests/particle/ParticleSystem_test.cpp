@@ -131,6 +131,17 @@ TEST_F(ParticleSystemTest, AMissingOrBrokenFileGivesAnEmptyLiveNodeAndOneLogLine
     }
 }
 
+TEST_F(ParticleSystemTest, AFileOverTheSizeCapIsRefusedUnreadWithOneLogLine) {
+    writeAsset("padded.plist", testing::emitterPlist({{"maxParticles", 20}, {"particleLifespan", 1}}));
+    std::filesystem::resize_file(m_dir.path() / "padded.plist", ParticleSystem::kMaxFileBytes + 1);
+    ParticleSystem* s = ParticleSystem::create("padded.plist");
+    m_scene->addChild(s);
+    frames(30);
+    EXPECT_EQ(s->particleCount(), 0u);
+    EXPECT_FALSE(s->isActive());
+    EXPECT_EQ(logLines(), std::vector<std::string>{"particle: refusing \"padded.plist\": over 8 MiB"});
+}
+
 TEST_F(ParticleSystemTest, EmitsFloorOfElapsedTimesRate) {
     // 20 particles over a 2 s life: 10 per second, none dies within the test.
     ParticleSystem* s = add(stream(20, 2));

@@ -22,6 +22,8 @@ std::vector<std::string> namesIn(const fs::path& dir) {
     return names;
 }
 
+constexpr std::uintmax_t kSmall = 1 << 20;  // more than any file these tests write
+
 class FileWriteTest : public ::testing::Test {
 protected:
     fs::path target() const { return m_dir.path() / "settings.store"; }
@@ -32,9 +34,9 @@ protected:
 TEST_F(FileWriteTest, ReplacesTheFileWholeAndLeavesNothingElseBeside) {
     ASSERT_TRUE(writeWholeFile(target(), "first"));
     ASSERT_TRUE(writeWholeFile(target(), std::string(100000, 'x')));
-    EXPECT_EQ(readWholeFile(target()), std::string(100000, 'x'));
+    EXPECT_EQ(readWholeFile(target(), kSmall), std::string(100000, 'x'));
     EXPECT_TRUE(writeWholeFile(target(), ""));
-    EXPECT_EQ(readWholeFile(target()), "");
+    EXPECT_EQ(readWholeFile(target(), kSmall), "");
     EXPECT_EQ(namesIn(m_dir.path()), std::vector<std::string>{"settings.store"});
 }
 
@@ -48,9 +50,9 @@ TEST_F(FileWriteTest, PlantedLinksAreNeverWrittenThrough) {
         fs::remove(target());
         fs::create_symlink(victim, m_dir.path() / planted);
         ASSERT_TRUE(writeWholeFile(target(), "new settings"));
-        EXPECT_EQ(readWholeFile(victim), "precious");
+        EXPECT_EQ(readWholeFile(victim, kSmall), "precious");
         EXPECT_FALSE(fs::is_symlink(target()));
-        EXPECT_EQ(readWholeFile(target()), "new settings");
+        EXPECT_EQ(readWholeFile(target(), kSmall), "new settings");
         fs::remove(m_dir.path() / planted);
     }
 }

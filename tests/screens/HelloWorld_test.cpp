@@ -208,7 +208,10 @@ TEST_F(HelloWorldTest, ReviewIsAskedOnceAWeekOfTheYearLaterOrInALaterYear) {
     };
     for (const ReviewCase& c : cases) {
         SCOPED_TRACE(c.name);
+        // A fresh install: neither the settings file nor the copy a flush keeps beside it.
         std::filesystem::remove(dataDir() / eng::SettingsStore::kFileName);
+        std::filesystem::remove(dataDir() / (std::string(eng::SettingsStore::kFileName) +
+                                             std::string(eng::SettingsStore::kPreviousSuffix)));
         setDate(c.firstLaunch);
         relaunch();
         EXPECT_EQ(hostCalls("requestReview"), 0) << "on the first launch";
