@@ -252,7 +252,7 @@ TEST_F(SettingsStoreTest, AFileOverTheSizeCapIsRefusedUnreadAndThePreviousCopyLo
             if (!store.flush()) ::_exit(3);
         });
         EXPECT_GE(growthKiB, 0) << "the child did not load the previous copy and flush";
-        EXPECT_LT(growthKiB, 4 * 1024);
+        EXPECT_LT(growthKiB, 16 * 1024);  // a few MB, the sanitizers' own included
         EXPECT_LT(std::filesystem::file_size(file()), 1024u) << "the flush replaced it";
         m_store.open(m_dir.path());
         EXPECT_EQ(m_store.getInt("FirstMail"), 1);
