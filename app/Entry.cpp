@@ -4,6 +4,7 @@
 #include "app/GameScreens.hpp"
 #include "common/SettingsKeys.hpp"
 #include "director/Director.hpp"
+#include "director/Screen.hpp"
 #include "director/View.hpp"
 #include "platform/JavaBridge.hpp"
 #include "platform/MessageBox.hpp"
@@ -59,6 +60,9 @@ void nativeInit(int width, int height) {
 void renderFrame() {
     eng::Director& director = eng::Director::instance();
     director.step(static_cast<float>(director.animationInterval()));
+    // With the host's surface current the frame goes onto it; with none (the stand-in, the
+    // tests) pictures are drawn on demand only.
+    static_cast<void>(eng::presentScreen());
 }
 
 void touches(eng::TouchPhase phase, const std::vector<eng::TouchPoint>& points) {

@@ -15,7 +15,8 @@ namespace lumesca::entry {
 int onLoad(void* javaVM);
 // A drawing surface was created (first time: start the game; again: rebuild drawing state).
 void nativeInit(int width, int height);
-// One frame of the render loop: steps the engine by its animation interval.
+// One frame of the render loop: steps the engine by its animation interval, then draws the
+// frame into the surface whose GL context is current, if one is.
 void renderFrame();
 // Touch events in view pixels, origin top left, in the host's order.
 void touches(eng::TouchPhase phase, const std::vector<eng::TouchPoint>& points);

@@ -40,9 +40,9 @@ void writeAssets() {
     for (int id = 1; id <= 6; ++id) {
         const GirlContent& girl = *MakeupContentFor(id);
         put(girl.background, 768, 1024);
-        for (const SpriteSpec& s : girl.sprites) put(s.picture, 300, 300);
-        for (const IconSpec& i : girl.icons) put(i.picture, 120, 120);
-        for (const ListSpec& l : girl.lists)
+        for (const SpriteDef& s : girl.sprites) put(s.picture, 300, 300);
+        for (const IconDef& i : girl.icons) put(i.picture, 120, 120);
+        for (const ListDef& l : girl.lists)
             for (int k = 0; k < l.count; ++k) put(eng::format(l.thumbFormat.c_str(), l.firstFile + k), 100, 100);
     }
     put("Dubai_Girl_panel.png", 150, 700);
@@ -110,6 +110,6 @@ void BM_RenderMakeupScene(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas.premultiplied().data());
     }
 }
-BENCHMARK(BM_RenderMakeupScene)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderMakeupScene)->DenseRange(1, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -80,10 +80,11 @@ void BM_ParticleDraw10x200(benchmark::State& state) {
     eng::Renderer renderer(canvas);
     for (auto _ : state) {
         renderer.render(*world.root);
-        benchmark::ClobberMemory();
+        benchmark::DoNotOptimize(canvas.premultiplied().data());
     }
     state.SetItemsProcessed(state.iterations() * 10 * 200);
 }
-BENCHMARK(BM_ParticleDraw10x200);
+// Real time: at the default thread setting the render threads do the drawing.
+BENCHMARK(BM_ParticleDraw10x200)->UseRealTime();
 
 }  // namespace

@@ -82,7 +82,7 @@ void BM_RenderFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas.premultiplied().data());
     }
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same frame with every sprite turned by a different angle (the general sampling path).
 void BM_RenderFrameRotated(benchmark::State& state) {
@@ -92,16 +92,17 @@ void BM_RenderFrameRotated(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas.premultiplied().data());
     }
 }
-BENCHMARK(BM_RenderFrameRotated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrameRotated)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The frame on one thread, through the wide blend the CPU runs best (path 1) and through the
-// forced scalar reference (path 0), unrotated (0) and rotated (1), in repetitions whose medians
-// are reported; add --benchmark_enable_random_interleaving=true so a noisy machine's slow spells
-// fall on every path alike.
+// The frame at the default thread setting (threads 0, as the game runs) and on one thread,
+// through the wide blend the CPU runs best (path 1) and through the forced scalar reference
+// (path 0), unrotated (0) and rotated (1), in repetitions whose medians are reported; add
+// --benchmark_enable_random_interleaving=true so a noisy machine's slow spells fall on every
+// path alike. Real time: at the default setting the render threads do the drawing.
 void BM_RenderFramePath(benchmark::State& state) {
     const bool rotated = state.range(0) != 0;
     const bool wide = state.range(1) != 0;
-    Canvas::setThreads(1);
+    Canvas::setThreads(int(state.range(2)));
     span_blend::force(wide ? span_blend::kBest : span_blend::kScalar);
     state.SetLabel(span_blend::name(span_blend::running()));
     Canvas canvas(kWidth, kHeight);
@@ -113,13 +114,15 @@ void BM_RenderFramePath(benchmark::State& state) {
     Canvas::setThreads(0);
 }
 BENCHMARK(BM_RenderFramePath)
-    ->ArgNames({"rotated", "wide"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"rotated", "wide", "threads"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-// The frame in row bands over 1, 4 and 8 render threads (the same bytes each time).
+// The frame in row bands over 1, 4 and 8 render threads (the same bytes each time), and at
+// the default setting (0): it should be as fast as the best count.
 void BM_RenderFrameBands(benchmark::State& state) {
     Canvas::setThreads(int(state.range(0)));
     Canvas canvas(kWidth, kHeight);
@@ -129,7 +132,7 @@ void BM_RenderFrameBands(benchmark::State& state) {
     }
     Canvas::setThreads(0);
 }
-BENCHMARK(BM_RenderFrameBands)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFrameBands)->Arg(0)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RenderFrameRotatedBands(benchmark::State& state) {
     Canvas::setThreads(int(state.range(0)));
@@ -140,7 +143,7 @@ void BM_RenderFrameRotatedBands(benchmark::State& state) {
     }
     Canvas::setThreads(0);
 }
-BENCHMARK(BM_RenderFrameRotatedBands)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFrameRotatedBands)->Arg(0)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // libpng writing `image` as RGB; `level` -1 and `upOnly` false are libpng's own defaults
 // (zlib's level 6, a filter chosen per row), level 1 with Up alone is how frames were written

@@ -1,7 +1,9 @@
 // The hair salon's costs per girl, in a launched game on the 768x1024 design frame: building
 // the salon with her hair (pictures already in the texture cache), one frame step of the
-// running salon and one frame drawn. Pictures are small fixtures written to a scratch folder,
-// strands 20 x 160 as in the tests.
+// running salon and one frame drawn (at rest, and in the middle of a shampoo stroke), as the
+// game draws it: the screen at the default thread setting, its pixels read back, in real time
+// since the render threads do the drawing. Pictures are small fixtures written to a scratch
+// folder, strands 20 x 160 as in the tests.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,10 +15,10 @@
 #include "base/Time.hpp"
 #include "common/Globals.hpp"
 #include "director/Director.hpp"
+#include "director/Screen.hpp"
 #include "platform/FileSystem.hpp"
 #include "render/Canvas.hpp"
 #include "render/Image.hpp"
-#include "render/Renderer.hpp"
 #include "salon/HairSalon.hpp"
 #include "scene/Scene.hpp"
 
@@ -70,18 +72,46 @@ void BM_StepSalon(benchmark::State& state) {
     state.counters["salon"] = dynamic_cast<HairSalon*>(director.runningScene()->children().front()) != nullptr;
 }
 
+// Draws the screen as a frame of the game does and reads it back.
+void DrawFrames(benchmark::State& state) {
+    eng::Canvas canvas(768, 1024);
+    for (auto _ : state) {
+        eng::drawScreen(canvas);
+        benchmark::DoNotOptimize(canvas.premultiplied().data());
+    }
+}
+
+HairSalon* RunSalon(int girl) {
+    eng::Director& director = eng::Director::instance();
+    director.runWithScene(BuildSalon(girl));
+    director.step(static_cast<float>(eng::kFrameSeconds));
+    return dynamic_cast<HairSalon*>(director.runningScene()->children().front());
+}
+
 void BM_DrawSalon(benchmark::State& state) {
     LaunchOnce();
-    eng::Director& director = eng::Director::instance();
-    director.runWithScene(BuildSalon(static_cast<int>(state.range(0))));
-    director.step(static_cast<float>(eng::kFrameSeconds));
-    eng::Canvas canvas(768, 1024);
-    eng::Renderer renderer(canvas);
-    for (auto _ : state) renderer.render(*director.runningScene());
+    RunSalon(static_cast<int>(state.range(0)));
+    DrawFrames(state);
+}
+
+// Half-way through a shampoo stroke down the hair: bubbles over the strands.
+void BM_DrawSalonMidStroke(benchmark::State& state) {
+    LaunchOnce();
+    HairSalon* salon = RunSalon(static_cast<int>(state.range(0)));
+    if (!salon) {
+        state.SkipWithError("no salon");
+        return;
+    }
+    for (int i = 0; i < 30; ++i) {
+        salon->Shampoo_Method({330.0f + float(i) * 4, 760.0f - float(i) * 6});
+        eng::Director::instance().step(static_cast<float>(eng::kFrameSeconds));
+    }
+    DrawFrames(state);
 }
 
 BENCHMARK(BM_BuildSalon)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepSalon)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DrawSalon)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSalon)->DenseRange(1, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawSalonMidStroke)->DenseRange(1, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The second salon's costs for the girl with the most roots (Dubai, 279), in a launched game on
 // the 768x1024 design frame: building the scene (pictures already in the texture cache), one
-// frame step at rest and during a dryer stroke, and one handled move of each tool over all her
-// strands. Pictures are small fixtures in a scratch folder, in the tests' sizes.
+// frame step at rest and during a dryer stroke, one handled move of each tool over all her
+// strands, one frame drawn, and a frame of the cross-fade from the first salon into this one.
+// Frames are drawn as the game draws them: the screen at the default thread setting, its pixels
+// read back, in real time since the render threads do the drawing. Pictures are small fixtures
+// in a scratch folder, in the tests' sizes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,12 +16,17 @@
 #include "base/Time.hpp"
 #include "common/Globals.hpp"
 #include "director/Director.hpp"
+#include "director/Screen.hpp"
+#include "director/Transition.hpp"
 #include "director/View.hpp"
 #include "input/Touch.hpp"
 #include "platform/FileSystem.hpp"
+#include "render/Canvas.hpp"
 #include "render/Image.hpp"
 #include "render/Sprite.hpp"
 #include "scene/Scene.hpp"
+#include "salon/HairSalon.hpp"
+#include "second_salon/Tool.hpp"
 #include "second_salon/phase1_indianHairSaloon.hpp"
 
 namespace {
@@ -40,6 +48,9 @@ void LaunchOnce() {
             {"DUBAI_char1_face.png", {360, 440}}, {"Def_hair_stright_Gray_1.png", {6, 300}},
             {"INDface_shower.png", {200, 500}},   {"INDshampoo_bubble.png", {30, 30}},
             {"INDwater_drop_1.png", {20, 20}},
+            // The first salon's hair, for the cross-fade out of it.
+            {"Straight_Hair_1.png", {20, 160}},   {"Curl_Hair_1.png", {20, 160}},
+            {"Soft_Curl_Hair_1.png", {20, 160}},
         };
         for (const auto& [name, size] : pictures)
             static_cast<void>(eng::Image(size.first, size.second, {90, 60, 30, 255}).savePng((dir / name).string()));
@@ -88,7 +99,7 @@ void BM_StepSecondSalonAtRest(benchmark::State& state) {
 void BM_StepSecondSalonDryerStroke(benchmark::State& state) {
     LaunchOnce();
     RunSalon();
-    obj_tag = 14;
+    second_salon::SetCurrentTool(second_salon::Tool::Dryer);
     eng::Director& director = eng::Director::instance();
     Touch(eng::TouchPhase::Began, {413, 701});
     director.step(static_cast<float>(eng::kFrameSeconds));
@@ -106,9 +117,9 @@ void BM_StepSecondSalonDryerStroke(benchmark::State& state) {
 void BM_ToolMove(benchmark::State& state) {
     LaunchOnce();
     phase1_indianHairSaloon* salon = RunSalon();
-    const int tool = static_cast<int>(state.range(0));
-    obj_tag = tool;
-    if (tool == 20) salon->Color_Selection_Action(salon->colorBottles[7]);
+    const auto tool = static_cast<second_salon::Tool>(state.range(0));
+    second_salon::SetCurrentTool(tool);
+    if (tool == second_salon::Tool::Colour) salon->Color_Selection_Action(salon->colorBottles[7]);
     eng::Director& director = eng::Director::instance();
     Touch(eng::TouchPhase::Began, {413, 701});
     director.step(static_cast<float>(eng::kFrameSeconds));
@@ -130,8 +141,42 @@ void BM_ToolMove(benchmark::State& state) {
     director.step(static_cast<float>(eng::kFrameSeconds));
 }
 
+// Draws the screen as a frame of the game does and reads it back.
+void DrawFrames(benchmark::State& state) {
+    eng::Canvas canvas(768, 1024);
+    for (auto _ : state) {
+        eng::drawScreen(canvas);
+        benchmark::DoNotOptimize(canvas.premultiplied().data());
+    }
+}
+
+void BM_DrawSecondSalon(benchmark::State& state) {
+    LaunchOnce();
+    RunSalon();
+    DrawFrames(state);
+}
+
+// Half-way through a one-second cross-fade from Dubai's first salon into this one: both scenes
+// drawn, the new one laid over the old.
+void BM_DrawCrossFadeIntoSecondSalon(benchmark::State& state) {
+    LaunchOnce();
+    eng::Director& director = eng::Director::instance();
+    SelectedGirl = kDubai;
+    director.runWithScene(HairSalon::scene());
+    director.step(static_cast<float>(eng::kFrameSeconds));
+    director.replaceScene(eng::Transition::crossFade(1.0f, BuildSalon()));
+    for (int i = 0; i < 30; ++i) director.step(static_cast<float>(eng::kFrameSeconds));
+    if (!director.transition()) {
+        state.SkipWithError("the cross-fade is not running");
+        return;
+    }
+    DrawFrames(state);
+}
+
 }  // namespace
 
+BENCHMARK(BM_DrawSecondSalon)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawCrossFadeIntoSecondSalon)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BuildSecondSalon)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepSecondSalonAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepSecondSalonDryerStroke)->Unit(benchmark::kMicrosecond);

@@ -1,13 +1,12 @@
 #include "common/TouchPoint.hpp"
 
-#include "director/Director.hpp"
 #include "scene/Node.hpp"
 
 namespace lumesca {
 
 eng::Vec2 TouchPointIn(const eng::Node& layer, const eng::Touch& touch) {
-    const eng::Vec2 drawing = eng::Director::instance().viewToDesign(touch.locationInView());
-    return layer.convertToNodeSpace(drawing);
+    // The director put the touch in design units as it delivered it.
+    return layer.convertToNodeSpace(touch.location());
 }
 
 void RefreshTouchPoint(eng::Vec2& touchPoint, const eng::Node& layer, const eng::TouchSet& touches) {

@@ -1,7 +1,7 @@
 // The stored touch point of the front screens, the settings drawer and the makeup scenes:
 // on touch began, moved and ended a layer refreshes its `touchPoint` member from the first
-// touch of the set (the first the host listed), taken from view pixels to the engine's
-// drawing coordinates (origin bottom left) and then into the layer's own node space. Hit
+// touch of the set (the first the host listed): its place in design units (origin bottom
+// left), as the director handed it down, taken into the layer's own node space. Hit
 // tests compare it with sprites' bounding boxes.
 #pragma once
 

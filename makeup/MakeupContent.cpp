@@ -86,20 +86,20 @@ const GirlContent* MakeupContentFor(int girlId) {
     }
 }
 
-const ItemSpec* FindItem(const GirlContent& girl, MakeupItem item) {
-    for (const ItemSpec& s : girl.items)
+const ItemDef* FindItem(const GirlContent& girl, MakeupItem item) {
+    for (const ItemDef& s : girl.items)
         if (s.item == item) return &s;
     return nullptr;
 }
 
-const ListSpec* FindList(const GirlContent& girl, MakeupItem item) {
-    for (const ListSpec& s : girl.lists)
+const ListDef* FindList(const GirlContent& girl, MakeupItem item) {
+    for (const ListDef& s : girl.lists)
         if (s.item == item) return &s;
     return nullptr;
 }
 
 ChoiceRange ChoicesOf(const GirlContent& girl, MakeupItem item) {
-    const ListSpec* list = FindList(girl, item);
+    const ListDef* list = FindList(girl, item);
     const ListFrame* frame = ListFrameFor(item);
     if (!list || !frame) return {1, 0};
     const int first = list->firstTag - frame->tagBase;
@@ -107,7 +107,7 @@ ChoiceRange ChoicesOf(const GirlContent& girl, MakeupItem item) {
 }
 
 int FileFor(const GirlContent& girl, MakeupItem item, int k) {
-    const ListSpec* list = FindList(girl, item);
+    const ListDef* list = FindList(girl, item);
     const ListFrame* frame = ListFrameFor(item);
     if (!list || !frame) return k;
     return k + list->firstFile - (list->firstTag - frame->tagBase);

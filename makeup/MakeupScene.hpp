@@ -3,7 +3,10 @@
 // and down), the thumbnail panel on the right with one hidden list per category, the
 // category strip along the bottom and the settings drawer in the top left corner. What a girl
 // shows and offers comes from her GirlContent table (makeup/MakeupContent.hpp); the six thin
-// classes of makeup/MakeupScenes.hpp only name the scene and pick the table.
+// classes of makeup/MakeupScenes.hpp only name the scene and pick the table. The scene is split
+// by concern: MakeupScene.cpp builds it, MakeupTouch.cpp answers the strip, the eyes and a
+// list's opening, MakeupChoices.cpp the thumbnails, voices, celebration and share picture;
+// makeup/MakeupLayout.hpp holds what every girl's studio shares.
 //
 // Ownership: the scene graph owns every node the scene makes; the member pointers below only
 // name them. The drawer global of the girl (common/MakeupDrawers.hpp) names this scene's
@@ -33,6 +36,21 @@ namespace lumesca {
 
 class MenuTouchDown;
 class SettingPannel;
+
+// Where the category strip's drag stands: released, at rest on a page after a snap, or
+// following a finger that went down on it.
+enum class StripDrag {
+    Released,
+    AtRest,
+    Following,
+};
+
+// Whether a strip touch can still end as a tap: none down, a candidate, or strayed too far.
+enum class StripTap {
+    None,
+    Candidate,
+    Strayed,
+};
 
 class MakeupScene : public PlaySceneStandIn {
 public:
@@ -105,63 +123,64 @@ public:
     // ---- the girl's sprite of a feature (null when she has none)
     eng::Sprite* featureSprite(Feature f) const;
 
-    // ---- members, as the studio names them
+    // ---- members, as the studio names them. The scene graph owns every node; these only name
+    // them, and each is null until the construction makes it.
     eng::Vec2 touchPoint;
-    eng::Sprite* makeupBackground;
-    eng::Layer* CharacterContainer;
-    eng::Sprite* whitePartSprite;
-    eng::Sprite* leftEye;
-    eng::Sprite* rightEye;
-    std::array<eng::Vec2, 2> eyeBase;
-    eng::Sprite* bodySprite;
-    eng::Sprite* dressSprite;
-    eng::Sprite* hairSprite;
-    eng::Sprite* defaultHairSprite;
-    eng::Sprite* lipsSprite;
-    eng::Sprite* eyeShadowSprite;
-    eng::Sprite* eyelashSprite;
-    eng::Sprite* eyelinerSprite;
-    eng::Sprite* defaultEyelinerSprite;
-    eng::Sprite* blushSprite;
-    eng::Sprite* earringSprite;
-    eng::Sprite* necklaceSprite;
-    eng::Sprite* bowSprite;
-    eng::Sprite* bindiSprite;
+    eng::Sprite* makeupBackground = nullptr;
+    eng::Layer* CharacterContainer = nullptr;
+    eng::Sprite* whitePartSprite = nullptr;
+    eng::Sprite* leftEye = nullptr;
+    eng::Sprite* rightEye = nullptr;
+    std::array<eng::Vec2, 2> eyeBase = {};
+    eng::Sprite* bodySprite = nullptr;
+    eng::Sprite* dressSprite = nullptr;
+    eng::Sprite* hairSprite = nullptr;
+    eng::Sprite* defaultHairSprite = nullptr;
+    eng::Sprite* lipsSprite = nullptr;
+    eng::Sprite* eyeShadowSprite = nullptr;
+    eng::Sprite* eyelashSprite = nullptr;
+    eng::Sprite* eyelinerSprite = nullptr;
+    eng::Sprite* defaultEyelinerSprite = nullptr;
+    eng::Sprite* blushSprite = nullptr;
+    eng::Sprite* earringSprite = nullptr;
+    eng::Sprite* necklaceSprite = nullptr;
+    eng::Sprite* bowSprite = nullptr;
+    eng::Sprite* bindiSprite = nullptr;
 
-    eng::Sprite* stripPanel;
-    int stripWidth;
-    int pageWidth;
-    eng::Layer* stripLayer;
-    std::array<eng::Layer*, 5> stripPages;
-    std::array<eng::Sprite*, 8> categoryIcons;  // parallel to the girl's icon table
-    int stripPage;
-    int dragState;
-    bool draggedNext;
-    bool draggedPrev;
-    bool flipNext;
-    bool flipPrev;
-    int dragStartX;
-    int dragDistance;
+    eng::Sprite* stripPanel = nullptr;
+    int stripWidth = 0;  // design units
+    int pageWidth = 0;
+    eng::Layer* stripLayer = nullptr;
+    std::array<eng::Layer*, 5> stripPages = {};
+    std::array<eng::Sprite*, 8> categoryIcons = {};  // parallel to the girl's icon table
+    int stripPage = 1;                               // 1..kLastPage
+    StripDrag dragState = StripDrag::AtRest;
+    bool draggedNext = false;
+    bool draggedPrev = false;
+    bool flipNext = false;
+    bool flipPrev = false;
+    int dragStartX = 0;
+    int dragDistance = 0;
     eng::Vec2 touchStart;
-    int tapCandidate;
-    int tappedCategory;
-    int openCategory;
-    eng::ParticleSystem* iconTapParticle;
+    StripTap tapCandidate = StripTap::None;
+    int tappedCategory = 0;
+    int openCategory = 0;
+    eng::ParticleSystem* iconTapParticle = nullptr;
 
-    eng::Sprite* thumbPanelBackground;
-    std::array<bool, kMaxCategory + 1> categoryUsed;
-    std::array<int, kMaxCategory + 1> selectedThumb;
-    std::array<bool, kMaxCategory + 1> promptPlayed;
+    eng::Sprite* thumbPanelBackground = nullptr;
+    std::array<bool, kMaxCategory + 1> categoryUsed = {};
+    std::array<int, kMaxCategory + 1> selectedThumb = {};
+    std::array<bool, kMaxCategory + 1> promptPlayed = {};
 
-    unsigned voiceId;
-    bool apprSoundBusy;
-    bool objectSoundReady;
-    int voiceIndex;
-    bool categoryBarBusy;
-    int sparkleCategory;
-    bool phaseCompleteArmed;
-    bool phaseDone;
-    int shareListCategory;
+    unsigned voiceId = 0;  // the voice a later prompt or praise stops
+    bool apprSoundBusy = false;
+    bool objectSoundReady = true;
+    int voiceIndex = 1;  // the US prompt to play next (USPromptFor)
+    bool categoryBarBusy = false;
+    int sparkleCategory = 0;
+    bool phaseCompleteArmed = false;
+    bool phaseDone = false;
+    int shareListCategory = 0;
 
 protected:
     // The construction step of every girl's class: builds the scene from `girl`.
@@ -169,10 +188,10 @@ protected:
 
 private:
     struct CategoryLists {
-        eng::ScrollView* thumbList;
-        int count;
-        std::array<eng::MenuItemImage*, kMaxThumbs> thumbItems;
-        std::array<MenuTouchDown*, kMaxThumbs> thumbMenus;
+        eng::ScrollView* thumbList = nullptr;
+        int count = 0;
+        std::array<eng::MenuItemImage*, kMaxThumbs> thumbItems = {};
+        std::array<MenuTouchDown*, kMaxThumbs> thumbMenus = {};
     };
 
     static bool validCategory(int c) { return c >= 1 && c <= kMaxCategory; }
@@ -181,14 +200,14 @@ private:
     void buildBackground();
     void buildCharacter();
     void buildStrip();
-    void buildList(const ListFrame& frame, const ListSpec& list, int c);
+    void buildList(const ListFrame& frame, const ListDef& list, int c);
     // Puts a saved choice back on the girl, right after the item's sprite has been added.
     void restoreChoice(MakeupItem item);
     void applyMusicFlag();
-    void flyIn(int c, const ListSpec& list);
+    void flyIn(int c, const ListDef& list);
     void thumbTapped(MakeupItem item, eng::MenuItem* thumb);
-    void removeItem(const ItemSpec& entry, int c);
-    void applyItem(const ItemSpec& entry, int c, int k);
+    void removeItem(const ItemDef& entry, int c);
+    void applyItem(const ItemDef& entry, int c, int k);
     // The girl's sprites an item changes (both eyes for the eye colour); null where none.
     std::array<eng::Sprite*, 2> spritesOf(MakeupItem item) const;
     // The strip's tap at `touchPoint` on the page it rests on.
@@ -199,9 +218,10 @@ private:
     eng::Sprite* iconOf(int c) const;
     eng::Vec2 burstPoint(std::size_t icon) const;
 
-    const GirlContent* m_girl;
-    SettingPannel* m_drawer;
-    std::array<CategoryLists, kMaxCategory + 1> m_lists;
+    // The girl's table, taken once by the construction; never null after it.
+    const GirlContent* m_girl = nullptr;
+    SettingPannel* m_drawer = nullptr;  // null when it could not be built
+    std::array<CategoryLists, kMaxCategory + 1> m_lists = {};
 };
 
 }  // namespace lumesca

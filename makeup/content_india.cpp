@@ -1,5 +1,5 @@
 // The India girl's makeup studio (`indian_girl_makeup`).
-// The tables here are laid out by hand, one entry to a row.
+// The tables here are laid out by hand; a row names only what differs from its defaults.
 // clang-format off
 #include "makeup/MakeupContent.hpp"
 
@@ -10,77 +10,77 @@ using F = Feature;
 using I = MakeupItem;
 constexpr int R(MakeupItem item) { return index(item); }
 
-constexpr SpriteSpec kSprites[] = {
-    // feature, picture, x, y, z, scale, visible as made, choice put back after it
-    {F::WhitePart, "Character1_WhitePart.png", 386, 698, 0, XOnly(), true},
-    {F::LeftEye, "Indian_Girl_eye_colour_default.png", 296, 697, 0, Uniform(), true},
-    {F::RightEye, "Indian_Girl_eye_colour_default.png", 478, 699, 0, Uniform(), true, R(I::EyeColour)},
-    {F::Body, "Character1_Body.png", 384, 613, 0, Uniform(), true},
-    {F::EyeShadow, "Indian_Girl_eye_shadow_ (1).png", 386, 711, 0, Separate(), false, R(I::EyeShadow)},
-    {F::Eyeliner, "Indian_Girl_eye_liner_ (1).png", 386, 266, 1, Uniform(), false, R(I::Eyeliner)},
-    {F::Eyelash, "Indian_Girl_eyelash_ (1).png", 386, 715, 2, Uniform(), false, R(I::Eyelash)},
-    {F::Lips, "Indian_Girl_lips_ (1).png", 382, 543, 0, Uniform(), true, R(I::Lipstick)},
-    {F::Blush, "Indian_Girl_blush_ (1).png", 380, 566, 0, Separate(), false, R(I::Blush)},
-    {F::Hair, "Indian_Girl_hair_ (1).png", 386, 491, 3, Separate(), true, R(I::Hair)},
-    {F::Earring, "Indian_Girl_ear_ring_ (1).png", 386, 547, 4, Separate(), false, R(I::Earring)},
-    {F::Bindi, "Indian_Girl_bindi_ (1).png", 380.055f, 654.858f, 0, Separate(), false, R(I::Bindi)},
-    {F::Dress, "Character1_Dress.png", 383.08f, 218.7f, 0, Separate(1.03f, 1), true},
+constexpr SpriteDef kSprites[] = {
+    {.feature = F::WhitePart, .picture = "Character1_WhitePart.png", .x = 386, .y = 698, .scale = XOnly()},
+    {.feature = F::LeftEye, .picture = "Indian_Girl_eye_colour_default.png", .x = 296, .y = 697},
+    {.feature = F::RightEye, .picture = "Indian_Girl_eye_colour_default.png", .x = 478, .y = 699,
+     .restores = R(I::EyeColour)},
+    {.feature = F::Body, .picture = "Character1_Body.png", .x = 384, .y = 613},
+    {.feature = F::EyeShadow, .picture = "Indian_Girl_eye_shadow_ (1).png", .x = 386, .y = 711, .scale = Separate(),
+     .visible = false, .restores = R(I::EyeShadow)},
+    {.feature = F::Eyeliner, .picture = "Indian_Girl_eye_liner_ (1).png", .x = 386, .y = 266, .z = 1,
+     .visible = false, .restores = R(I::Eyeliner)},
+    {.feature = F::Eyelash, .picture = "Indian_Girl_eyelash_ (1).png", .x = 386, .y = 715, .z = 2, .visible = false,
+     .restores = R(I::Eyelash)},
+    {.feature = F::Lips, .picture = "Indian_Girl_lips_ (1).png", .x = 382, .y = 543, .restores = R(I::Lipstick)},
+    {.feature = F::Blush, .picture = "Indian_Girl_blush_ (1).png", .x = 380, .y = 566, .scale = Separate(),
+     .visible = false, .restores = R(I::Blush)},
+    {.feature = F::Hair, .picture = "Indian_Girl_hair_ (1).png", .x = 386, .y = 491, .z = 3, .scale = Separate(),
+     .restores = R(I::Hair)},
+    {.feature = F::Earring, .picture = "Indian_Girl_ear_ring_ (1).png", .x = 386, .y = 547, .z = 4,
+     .scale = Separate(), .visible = false, .restores = R(I::Earring)},
+    {.feature = F::Bindi, .picture = "Indian_Girl_bindi_ (1).png", .x = 380.055f, .y = 654.858f, .scale = Separate(),
+     .visible = false, .restores = R(I::Bindi)},
+    {.feature = F::Dress, .picture = "Character1_Dress.png", .x = 383.08f, .y = 218.7f, .scale = Separate(1.03f, 1)},
 };
 
-constexpr ItemSpec kItems[] = {
-    // item, picture n, own look, at 0, removal hides, removal picture, pulse peak/rest,
-    // tall pulse peak/rest, stars
-    {I::Hair, "Indian_Girl_hair_ (%d).png", "Indian_Girl_hair_ (1).png", AtZero::Retexture, false,
-     "Indian_Girl_hair_ (1).png", 0.9f, 1.0f, 0, 0, 1, {384, 900}},
-    {I::EyeColour, "Indian_Girl_eye_colour_ (%d).png", "Indian_Girl_eye_colour_default.png", AtZero::Retexture, false,
-     "Indian_Girl_eye_colour_default.png", 0.9f, 1.0f, 1.0f, 1.2f, 2, {255, 578, 492, 578}},
-    {I::Lipstick, "Indian_Girl_lips_ (%d).png", "Indian_Girl_lips_ (1).png", AtZero::Retexture, false,
-     "Indian_Girl_lips_ (1).png", 0.95f, 0.8f, 0, 0, 1, {384, 400}},
-    {I::EyeShadow, "Indian_Girl_eye_shadow_ (%d).png", "Indian_Girl_eye_shadow_ (1).png", AtZero::Retexture, true,
-     "Indian_Girl_eye_shadow_ (1).png", 0.9f, 0.8f, 0, 0, 2, {240, 630, 502, 630}},
-    {I::Eyelash, "Indian_Girl_eyelash_ (%d).png", "Indian_Girl_eyelash_ (1).png", AtZero::Retexture, true, nullptr,
-     0.9f, 0.8f, 0, 0, 2, {220, 590, 599, 590}},
-    {I::Eyeliner, "Indian_Girl_eye_liner_ (%d).png", "Indian_Girl_eye_liner_ (1).png", AtZero::Retexture, true,
-     nullptr, 0.9f, 1.0f, 0, 0, 2, {220, 590, 499, 590}},
-    {I::Blush, "Indian_Girl_blush_ (%d).png", "Indian_Girl_blush_ (1).png", AtZero::Retexture, true,
-     "Indian_Girl_blush_ (1).png", 0.9f, 1.0f, 0, 0, 2, {233, 415, 529, 415}},
-    {I::Earring, "Indian_Girl_ear_ring_ (%d).png", "Indian_Girl_ear_ring_ (1).png", AtZero::Retexture, true,
-     "Indian_Girl_ear_ring_ (1).png", 0.9f, 1.0f, 0, 0, 2, {191, 463, 569, 472}},
+constexpr ItemDef kItems[] = {
+    {.item = I::Hair, .format = "Indian_Girl_hair_ (%d).png", .defaultPicture = "Indian_Girl_hair_ (1).png",
+     .removePicture = "Indian_Girl_hair_ (1).png", .particleCount = 1, .particles = {384, 900}},
+    {.item = I::EyeColour, .format = "Indian_Girl_eye_colour_ (%d).png",
+     .defaultPicture = "Indian_Girl_eye_colour_default.png", .removePicture = "Indian_Girl_eye_colour_default.png",
+     .tallPulsePeak = 1.0f, .tallPulseRest = 1.2f, .particleCount = 2, .particles = {255, 578, 492, 578}},
+    {.item = I::Lipstick, .format = "Indian_Girl_lips_ (%d).png", .defaultPicture = "Indian_Girl_lips_ (1).png",
+     .removePicture = "Indian_Girl_lips_ (1).png", .pulsePeak = 0.95f, .pulseRest = 0.8f, .particleCount = 1,
+     .particles = {384, 400}},
+    {.item = I::EyeShadow, .format = "Indian_Girl_eye_shadow_ (%d).png",
+     .defaultPicture = "Indian_Girl_eye_shadow_ (1).png", .removeHides = true,
+     .removePicture = "Indian_Girl_eye_shadow_ (1).png", .pulseRest = 0.8f, .particleCount = 2,
+     .particles = {240, 630, 502, 630}},
+    {.item = I::Eyelash, .format = "Indian_Girl_eyelash_ (%d).png", .defaultPicture = "Indian_Girl_eyelash_ (1).png",
+     .removeHides = true, .pulseRest = 0.8f, .particleCount = 2, .particles = {220, 590, 599, 590}},
+    {.item = I::Eyeliner, .format = "Indian_Girl_eye_liner_ (%d).png",
+     .defaultPicture = "Indian_Girl_eye_liner_ (1).png", .removeHides = true, .particleCount = 2,
+     .particles = {220, 590, 499, 590}},
+    {.item = I::Blush, .format = "Indian_Girl_blush_ (%d).png", .defaultPicture = "Indian_Girl_blush_ (1).png",
+     .removeHides = true, .removePicture = "Indian_Girl_blush_ (1).png", .particleCount = 2,
+     .particles = {233, 415, 529, 415}},
+    {.item = I::Earring, .format = "Indian_Girl_ear_ring_ (%d).png",
+     .defaultPicture = "Indian_Girl_ear_ring_ (1).png", .removeHides = true,
+     .removePicture = "Indian_Girl_ear_ring_ (1).png", .particleCount = 2, .particles = {191, 463, 569, 472}},
     // No list or icon reaches the bindi; only a saved choice could show it.
-    {I::Bindi, "Indian_Girl_bindi_ (%d).png", "Indian_Girl_bindi_ (1).png", AtZero::Retexture, true,
-     "Indian_Girl_bindi_ (1).png", 0.9f, 1.0f, 0, 0, 0, {}},
+    {.item = I::Bindi, .format = "Indian_Girl_bindi_ (%d).png", .defaultPicture = "Indian_Girl_bindi_ (1).png",
+     .removeHides = true, .removePicture = "Indian_Girl_bindi_ (1).png"},
 };
 
-constexpr ListSpec kLists[] = {
-    // item, thumbnail picture, first file, count, first tag, scale, tall factor, first row,
-    // row step, fly-in at build, content w, h, fly-in count, fly-in rows, icon hop
-    {I::Hair, "Indian_Girl_hair_thumb_ (%d).png", 2, 9, 2002, Uniform(1), 0, 50, 130, true, 110, 1200, 9, kFlyRows, true},
-    {I::EyeColour, "Indian_Girl_eye_colour_thumb_ (%d).png", 1, 10, 3001, Uniform(1), 1.2f, 50, 130, false, 110, 1300,
-     10, kFlyRows, true},
-    {I::Eyeliner, "Indian_Girl_eye_liner_thumb_ (%d).png", 1, 10, 4001, Uniform(1), 0, 50, 130, false, 110, 1300, 10,
-     kFlyRows, true},
-    {I::Eyelash, "Indian_Girl_eyelash_thumb_ (%d).png", 2, 9, 5002, Uniform(0.8f), 0, 50, 130, false, 130, 1200, 9,
-     kFlyRows, true},
-    {I::EyeShadow, "Indian_Girl_eye_shadow_thumb_ (%d).png", 1, 10, 6001, Uniform(0.8f), 0, 50, 130, false, 110, 1300,
-     10, kFlyRows, true},
-    {I::Lipstick, "Indian_Girl_lips_thumb_ (%d).png", 2, 9, 7002, Uniform(0.8f), 0, 50, 130, false, 120, 1160, 9,
-     kFlyRows, true},
-    {I::Blush, "Indian_Girl_blush_thumb_ (%d).png", 1, 10, 8001, Uniform(1), 0, 50, 130, false, 110, 1300, 10, kFlyRows,
-     true},
-    {I::Earring, "Indian_Girl_ear_ring_thumb_ (%d).png", 1, 10, 9001, Uniform(1), 0, 350, 500, false, 110, 1970, 10,
-     kFlyRowsWide, true},
+constexpr ListDef kLists[] = {
+    {.item = I::Hair, .thumbFormat = "Indian_Girl_hair_thumb_ (%d).png", .firstFile = 2, .count = 9, .firstTag = 2002,
+     .flyInAtBuild = true, .contentH = 1200},
+    {.item = I::EyeColour, .thumbFormat = "Indian_Girl_eye_colour_thumb_ (%d).png", .firstTag = 3001,
+     .tallFactor = 1.2f},
+    {.item = I::Eyeliner, .thumbFormat = "Indian_Girl_eye_liner_thumb_ (%d).png", .firstTag = 4001},
+    {.item = I::Eyelash, .thumbFormat = "Indian_Girl_eyelash_thumb_ (%d).png", .firstFile = 2, .count = 9,
+     .firstTag = 5002, .scale = Uniform(0.8f), .contentW = 130, .contentH = 1200},
+    {.item = I::EyeShadow, .thumbFormat = "Indian_Girl_eye_shadow_thumb_ (%d).png", .firstTag = 6001,
+     .scale = Uniform(0.8f)},
+    {.item = I::Lipstick, .thumbFormat = "Indian_Girl_lips_thumb_ (%d).png", .firstFile = 2, .count = 9,
+     .firstTag = 7002, .scale = Uniform(0.8f), .contentW = 120, .contentH = 1160},
+    {.item = I::Blush, .thumbFormat = "Indian_Girl_blush_thumb_ (%d).png", .firstTag = 8001},
+    {.item = I::Earring, .thumbFormat = "Indian_Girl_ear_ring_thumb_ (%d).png", .firstTag = 9001, .firstRow = 350,
+     .rowStep = 500, .contentH = 1970, .fly = kFlyRowsWide},
 };
 
-constexpr IconSpec kIcons[] = {
-    {1, I::Hair, "Dubai_Girl_comb.png", 214, 165, false, BurstAt::Left},
-    {1, I::EyeColour, "Dubai_Girl_eye colour.png", 515, 175, false, BurstAt::Right},
-    {2, I::Lipstick, "Dubai_Girl_lips1.png", 214, 205, false, BurstAt::Left},
-    {2, I::EyeShadow, "Dubai_Girl_eye shadow.png", 515, 173, false, BurstAt::Right},
-    {3, I::Eyelash, "Dubai_Girl_eye lash.png", 216, 200, false, BurstAt::Left},
-    {3, I::Eyeliner, "Dubai_Girl_neckleas.png", 515, 160, false, BurstAt::Right},
-    {4, I::Blush, "Dubai_Girl_blush.png", 214, 193, false, BurstAt::Left},
-    {4, I::Earring, "Dubai_Girl_ear ring.png", 515, 200, false, BurstAt::Right},
-};
+constexpr StripIcons kStrip = StripWith({{.slot = 4, .x = 216}});
 
 }  // namespace
 
@@ -93,7 +93,6 @@ constexpr GirlContent kIndiaMakeup{
     .background = "indian_girl_Background.png",
     .tallBackground = "indian_girl_Background-i-phone-5.png",
     .tallSqueezeByY = true,
-    .containerDrop = 0,
     .sprites = kSprites,
     .items = kItems,
     .lists = kLists,
@@ -101,14 +100,10 @@ constexpr GirlContent kIndiaMakeup{
     .stripPanelX = 383,
     .stripPanelY = 79,
     .stripPanelScale = Separate(1, 1.2f),
-    .pageLayers = 4,
-    .icons = kIcons,
-    .earringFirstPage = 0,
+    .icons = kStrip.view(),
     .eyeLift = 20,
     .eyeFactor = 0.0165f,
     .tallEyeFactor = 0.0165f,
-    .praiseGate = 5,
-    .sparkle = SparkleRule::ByCategory,
 };
 
 }  // namespace lumesca

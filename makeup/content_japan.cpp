@@ -1,6 +1,6 @@
 // The Japan girl's makeup studio (`Japanease_Girl_Makeup`): her lists sit at the panel's
 // height without the tall-screen lift, and her hair is put on show whatever she wore.
-// The tables here are laid out by hand, one entry to a row.
+// The tables here are laid out by hand; a row names only what differs from its defaults.
 // clang-format off
 #include "makeup/MakeupContent.hpp"
 
@@ -11,71 +11,81 @@ using F = Feature;
 using I = MakeupItem;
 constexpr int R(MakeupItem item) { return index(item); }
 
-constexpr SpriteSpec kSprites[] = {
-    {F::WhitePart, "Character4_WhitePart.png", 377.03f, 683.6f, 0, Uniform(), true},
-    {F::LeftEye, "japaness_girl_default_eye-colour.png", 273.29f, 678.63f, 0, Uniform(), true},
-    {F::RightEye, "japaness_girl_default_eye-colour.png", 472.88f, 677.77f, 0, Uniform(), true, R(I::EyeColour)},
-    {F::Body, "Character4_Body.png", 384, 613, 0, Uniform(), true},
-    {F::EyeShadow, "Japanease_Girl_Eye Shadow1.png", 374.11f, 685.76f, 0, Uniform(), false, R(I::EyeShadow)},
-    {F::Eyeliner, "Japanease_Girl_Eye Line1.png", 385.03f, 241.41f, 0, Uniform(), false, R(I::Eyeliner)},
-    {F::Eyelash, "Japanease_Girl_Eye Lash1.png", 374.11f, 689.65f, 2, Uniform(), false, R(I::Eyelash)},
-    {F::Lips, "Japanease_Girl_Lips1.png", 374.11f, 513.08f, 0, Uniform(), true, R(I::Lipstick)},
-    {F::Blush, "Japanease_Girl_Blush1.png", 371.09f, 540.96f, 0, Separate(), false, R(I::Blush)},
-    {F::Hair, "Japanease_Girl_Hair1.png", 358.12f, 591.97f, 3, Uniform(), false, R(I::Hair)},
-    {F::Earring, "Japanease_Girl_Ear rings1.png", 374.11f, 520, 4, Uniform(), true, R(I::Earring)},
+constexpr SpriteDef kSprites[] = {
+    {.feature = F::WhitePart, .picture = "Character4_WhitePart.png", .x = 377.03f, .y = 683.6f},
+    {.feature = F::LeftEye, .picture = "japaness_girl_default_eye-colour.png", .x = 273.29f, .y = 678.63f},
+    {.feature = F::RightEye, .picture = "japaness_girl_default_eye-colour.png", .x = 472.88f, .y = 677.77f,
+     .restores = R(I::EyeColour)},
+    {.feature = F::Body, .picture = "Character4_Body.png", .x = 384, .y = 613},
+    {.feature = F::EyeShadow, .picture = "Japanease_Girl_Eye Shadow1.png", .x = 374.11f, .y = 685.76f,
+     .visible = false, .restores = R(I::EyeShadow)},
+    {.feature = F::Eyeliner, .picture = "Japanease_Girl_Eye Line1.png", .x = 385.03f, .y = 241.41f, .visible = false,
+     .restores = R(I::Eyeliner)},
+    {.feature = F::Eyelash, .picture = "Japanease_Girl_Eye Lash1.png", .x = 374.11f, .y = 689.65f, .z = 2,
+     .visible = false, .restores = R(I::Eyelash)},
+    {.feature = F::Lips, .picture = "Japanease_Girl_Lips1.png", .x = 374.11f, .y = 513.08f,
+     .restores = R(I::Lipstick)},
+    {.feature = F::Blush, .picture = "Japanease_Girl_Blush1.png", .x = 371.09f, .y = 540.96f, .scale = Separate(),
+     .visible = false, .restores = R(I::Blush)},
+    {.feature = F::Hair, .picture = "Japanease_Girl_Hair1.png", .x = 358.12f, .y = 591.97f, .z = 3, .visible = false,
+     .restores = R(I::Hair)},
+    {.feature = F::Earring, .picture = "Japanease_Girl_Ear rings1.png", .x = 374.11f, .y = 520, .z = 4,
+     .restores = R(I::Earring)},
 };
 
-constexpr ItemSpec kItems[] = {
-    {I::Hair, "Japanease_Girl_Hair%d.png", "Japanease_Girl_Hair1.png", AtZero::ShowFirst, false,
-     "Japanease_Girl_Hair1.png", 0.9f, 1.0f, 0, 0, 1, {384, 900}},
-    {I::EyeColour, "Japanease_Girl_eye_colour_ (%d).png", "japaness_girl_default_eye-colour.png", AtZero::Retexture,
-     false, "japaness_girl_default_eye-colour.png", 1.1f, 1.3f, 0, 0, 2, {255, 578, 492, 578}},
-    {I::Lipstick, "Japanease_Girl_Lips%d.png", "Japanease_Girl_Lips1.png", AtZero::Nothing, false,
-     "Japanease_Girl_Lips1.png", 0.95f, 0.8f, 0, 0, 1, {384, 317}},
-    {I::EyeShadow, "Japanease_Girl_Eye Shadow%d.png", "Japanease_Girl_Eye Shadow1.png", AtZero::Retexture, true,
-     "Japanease_Girl_Eye Shadow1.png", 0.9f, 0.8f, 0, 0, 2, {240, 630, 502, 630}},
-    {I::Eyelash, "Japanease_Girl_Eye Lash%d.png", "Japanease_Girl_Eye Lash1.png", AtZero::Nothing, true, nullptr, 0.5f,
-     0.6f, 0, 0, 2, {220, 590, 599, 590}},
-    {I::Eyeliner, "Japanease_Girl_Eye Line%d.png", "Japanease_Girl_Eye Line1.png", AtZero::Nothing, true, nullptr,
-     0.5f, 0.6f, 0, 0, 2, {220, 590, 499, 590}},
-    {I::Blush, "Japanease_Girl_Blush%d.png", "Japanease_Girl_Blush1.png", AtZero::Retexture, true,
-     "Japanease_Girl_Blush1.png", 0.6f, 0.7f, 0, 0, 2, {233, 415, 529, 415}},
+constexpr ItemDef kItems[] = {
+    {.item = I::Hair, .format = "Japanease_Girl_Hair%d.png", .defaultPicture = "Japanease_Girl_Hair1.png",
+     .atZero = AtZero::ShowFirst, .removePicture = "Japanease_Girl_Hair1.png", .particleCount = 1,
+     .particles = {384, 900}},
+    {.item = I::EyeColour, .format = "Japanease_Girl_eye_colour_ (%d).png",
+     .defaultPicture = "japaness_girl_default_eye-colour.png",
+     .removePicture = "japaness_girl_default_eye-colour.png", .pulsePeak = 1.1f, .pulseRest = 1.3f,
+     .particleCount = 2, .particles = {255, 578, 492, 578}},
+    {.item = I::Lipstick, .format = "Japanease_Girl_Lips%d.png", .defaultPicture = "Japanease_Girl_Lips1.png",
+     .atZero = AtZero::Nothing, .removePicture = "Japanease_Girl_Lips1.png", .pulsePeak = 0.95f, .pulseRest = 0.8f,
+     .particleCount = 1, .particles = {384, 317}},
+    {.item = I::EyeShadow, .format = "Japanease_Girl_Eye Shadow%d.png",
+     .defaultPicture = "Japanease_Girl_Eye Shadow1.png", .removeHides = true,
+     .removePicture = "Japanease_Girl_Eye Shadow1.png", .pulseRest = 0.8f, .particleCount = 2,
+     .particles = {240, 630, 502, 630}},
+    {.item = I::Eyelash, .format = "Japanease_Girl_Eye Lash%d.png", .defaultPicture = "Japanease_Girl_Eye Lash1.png",
+     .atZero = AtZero::Nothing, .removeHides = true, .pulsePeak = 0.5f, .pulseRest = 0.6f, .particleCount = 2,
+     .particles = {220, 590, 599, 590}},
+    {.item = I::Eyeliner, .format = "Japanease_Girl_Eye Line%d.png", .defaultPicture = "Japanease_Girl_Eye Line1.png",
+     .atZero = AtZero::Nothing, .removeHides = true, .pulsePeak = 0.5f, .pulseRest = 0.6f, .particleCount = 2,
+     .particles = {220, 590, 499, 590}},
+    {.item = I::Blush, .format = "Japanease_Girl_Blush%d.png", .defaultPicture = "Japanease_Girl_Blush1.png",
+     .removeHides = true, .removePicture = "Japanease_Girl_Blush1.png", .pulsePeak = 0.6f, .pulseRest = 0.7f,
+     .particleCount = 2, .particles = {233, 415, 529, 415}},
     // She wears earring 1 by default; taking earrings off leaves her without any.
-    {I::Earring, "Japanease_Girl_Ear rings%d.png", "Japanease_Girl_Ear rings1.png", AtZero::Retexture, true,
-     "Japanease_Girl_Ear rings1.png", 1.1f, 1.3f, 0, 0, 2, {191, 463, 569, 472}},
+    {.item = I::Earring, .format = "Japanease_Girl_Ear rings%d.png",
+     .defaultPicture = "Japanease_Girl_Ear rings1.png", .removeHides = true,
+     .removePicture = "Japanease_Girl_Ear rings1.png", .pulsePeak = 1.1f, .pulseRest = 1.3f, .particleCount = 2,
+     .particles = {191, 463, 569, 472}},
 };
 
-constexpr ListSpec kLists[] = {
-    {I::Hair, "Japanease_Girl_Hair_thumb_%d.png", 2, 9, 2002, Uniform(1), 0, 50, 130, true, 110, 1200, 9, kFlyRows,
-     true},
-    {I::EyeColour, "Japanease_Girl_Eyes_thumb_%d.png", 2, 9, 3002, Uniform(1.3f), 0, 50, 130, false, 110, 1200, 9,
-     kFlyRows, true},
-    {I::Eyeliner, "Japanease_Girl_Eye Line_thumb_%d.png", 1, 10, 4001, Uniform(0.6f), 0, 50, 130, false, 110, 1300, 10,
-     kFlyRows, true},
-    {I::Eyelash, "Japanease_Girl_Eye Lash_thumb_%d.png", 2, 9, 5002, Uniform(0.6f), 0, 50, 130, false, 130, 1200, 9,
-     kFlyRows, true},
-    {I::EyeShadow, "japanes_girl_eyeshadow_thumb (%d).png", 1, 10, 6001, Uniform(0.8f), 0, 50, 130, false, 110, 1300,
-     10, kFlyRows, true},
+constexpr ListDef kLists[] = {
+    {.item = I::Hair, .thumbFormat = "Japanease_Girl_Hair_thumb_%d.png", .firstFile = 2, .count = 9, .firstTag = 2002,
+     .flyInAtBuild = true, .contentH = 1200},
+    {.item = I::EyeColour, .thumbFormat = "Japanease_Girl_Eyes_thumb_%d.png", .firstFile = 2, .count = 9,
+     .firstTag = 3002, .scale = Uniform(1.3f), .contentH = 1200},
+    {.item = I::Eyeliner, .thumbFormat = "Japanease_Girl_Eye Line_thumb_%d.png", .firstTag = 4001,
+     .scale = Uniform(0.6f)},
+    {.item = I::Eyelash, .thumbFormat = "Japanease_Girl_Eye Lash_thumb_%d.png", .firstFile = 2, .count = 9,
+     .firstTag = 5002, .scale = Uniform(0.6f), .contentW = 130, .contentH = 1200},
+    {.item = I::EyeShadow, .thumbFormat = "japanes_girl_eyeshadow_thumb (%d).png", .firstTag = 6001,
+     .scale = Uniform(0.8f)},
     // Ten lipsticks, nine of which fly in; the tenth already stands at its row.
-    {I::Lipstick, "Japanease_Girl_Lips_thumb_%d.png", 1, 10, 7001, Uniform(0.8f), 0, 50, 130, false, 120, 1250, 9,
-     kFlyRows, true},
-    {I::Blush, "Japanease_Girl_Blusher_thumb_%d.png", 1, 10, 8001, Uniform(0.7f), 0, 50, 120, false, 110, 1300, 10,
-     kFlyRows, true},
+    {.item = I::Lipstick, .thumbFormat = "Japanease_Girl_Lips_thumb_%d.png", .firstTag = 7001, .scale = Uniform(0.8f),
+     .contentW = 120, .contentH = 1250, .flyCount = 9},
+    {.item = I::Blush, .thumbFormat = "Japanease_Girl_Blusher_thumb_%d.png", .firstTag = 8001, .scale = Uniform(0.7f),
+     .rowStep = 120},
     // The eleventh earring is built far beyond the list's end and never reached.
-    {I::Earring, "Japanease_Girl_Earrings_thumb_%d.png", 1, 11, 9001, Uniform(1.3f), 0, 350, 450, false, 110, 1970, 10,
-     kFlyRowsWide, true},
+    {.item = I::Earring, .thumbFormat = "Japanease_Girl_Earrings_thumb_%d.png", .count = 11, .firstTag = 9001,
+     .scale = Uniform(1.3f), .firstRow = 350, .rowStep = 450, .contentH = 1970, .flyCount = 10, .fly = kFlyRowsWide},
 };
 
-constexpr IconSpec kIcons[] = {
-    {1, I::Hair, "Dubai_Girl_comb.png", 214, 165, false, BurstAt::Left},
-    {1, I::EyeColour, "Dubai_Girl_eye colour.png", 515, 175, false, BurstAt::Right},
-    {2, I::Lipstick, "Dubai_Girl_lips1.png", 214, 205, false, BurstAt::Left},
-    {2, I::EyeShadow, "Dubai_Girl_eye shadow.png", 515, 173, false, BurstAt::Right},
-    {3, I::Eyelash, "Dubai_Girl_eye lash.png", 214, 200, false, BurstAt::Left},
-    {3, I::Eyeliner, "Dubai_Girl_neckleas.png", 515, 160, false, BurstAt::Right},
-    {4, I::Blush, "Dubai_Girl_blush.png", 214, 193, false, BurstAt::Left},
-    {4, I::Earring, "Dubai_Girl_ear ring.png", 515, 200, false, BurstAt::Right},
-};
+constexpr StripIcons kStrip = StripWith();
 
 }  // namespace
 
@@ -85,23 +95,18 @@ constexpr GirlContent kJapanMakeup{
     .category = {1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0, 0},
     .background = "japan_girl_Background.png",
     .tallBackground = "japan_girl_Background_I-5.png",
-    .tallSqueezeByY = false,
     .containerDrop = 30,
     .sprites = kSprites,
     .items = kItems,
     .lists = kLists,
-    .listsFollowI5MovePos = false,
     .stripPanelX = 383,
     .stripPanelY = 79,
     .stripPanelScale = Separate(),
     .pageLayers = 5,
-    .icons = kIcons,
-    .earringFirstPage = 0,
+    .icons = kStrip.view(),
     .eyeLift = 50,
     .eyeFactor = 0.0165f,
     .tallEyeFactor = 0.0165f,
-    .praiseGate = 5,
-    .sparkle = SparkleRule::ByCategory,
     .onceFlags = OnceFlags::Both,
 };
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs from Debian's packages (a fresh machine has only its image).
-#   ./scripts/install-deps.sh            the native build: GCC and clang, libraries, GoogleTest, the JDK
+#   ./scripts/install-deps.sh            the native build: GCC and clang, libraries, GoogleTest, the JDK,
+#                                        EGL and OpenGL ES with Mesa's software rasteriser, SDL2 and Xvfb
 #   ./scripts/install-deps.sh --arm64    also the 64-bit ARM cross build: the aarch64 compiler, the
 #                                        arm64 libraries from Debian's multiarch packages, and qemu
 #                                        to run its tests
@@ -17,7 +18,8 @@ sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 
 pkgs=(cmake ninja-build g++ clang pkg-config libpng-dev libdeflate-dev libhwy-dev zlib1g-dev libxml2-dev libgtest-dev libgmock-dev
-      libbenchmark-dev openjdk-17-jdk-headless)
+      libbenchmark-dev openjdk-17-jdk-headless
+      libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libsdl2-dev xvfb)
 if ((arm64)); then
   # The arm64 packages are only found once the foreign architecture is known to dpkg.
   if ! dpkg --print-foreign-architectures | grep -qx arm64; then
@@ -26,7 +28,7 @@ if ((arm64)); then
   fi
   pkgs+=(g++-aarch64-linux-gnu binutils-aarch64-linux-gnu qemu-user
          libpng-dev:arm64 libdeflate-dev:arm64 libhwy-dev:arm64 zlib1g-dev:arm64 libxml2-dev:arm64 libgtest-dev:arm64
-         libgmock-dev:arm64)
+         libgmock-dev:arm64 libegl-dev:arm64 libgles-dev:arm64 libsdl2-dev:arm64)
 fi
 
 missing=()

@@ -2,9 +2,12 @@
 // are design units (converted with DesignPoint) unless named raw, which are used as they are.
 #pragma once
 
+#include <array>
+
 #include "base/Math.hpp"
 #include "common/AssetNames.hpp"
 #include "common/DesignSpace.hpp"
+#include "second_salon/Tool.hpp"
 
 namespace lumesca::second_salon {
 
@@ -42,22 +45,23 @@ inline constexpr DesignXY kStripStart{-2000, 0};
 inline constexpr float kStripSlideSeconds = 2.0f;
 inline constexpr DesignXY kPanelAt{382, 20};
 
-// The strip's tools, their items' pictures, places and tags, page by page.
+// The strip's tools, their items' pictures and places, page by page. An item's tag is its
+// tool's number.
 struct StripItem {
     int page;  // 1..5
     const char* picture;
     DesignXY at;
-    int tag;
+    Tool tool;
 };
-inline constexpr StripItem kShampooItem{1, "INDpanel_shampoo.png", {92, 246}, 10};
-inline constexpr StripItem kCombItem{2, "INDpanel_comb.png", {187, 175}, 13};
-inline constexpr StripItem kDryerItem{2, "INDpanel_hair_dryer.png", {590, 195}, 14};
-inline constexpr StripItem kScissorItem{3, "INDpanel_scissor.png", {187, 175}, 15};
-inline constexpr StripItem kOilItem{3, "INDpanel_oil.png", {562, 235}, 16};
-inline constexpr StripItem kTrimmerItem{4, "INDpanel_trimmer.png", {187, 175}, 17};
-inline constexpr StripItem kCurlyItem{4, "INDpanel_curly.png", {562, 185}, 18};
-inline constexpr StripItem kStraightenerItem{5, "INDpanel_hair_starter.png", {165, 175}, 19};
-inline constexpr StripItem kColorItem{5, "INDpanel_colour_bottle.png", {562, 225}, 20};
+inline constexpr StripItem kShampooItem{1, "INDpanel_shampoo.png", {92, 246}, Tool::Shampoo};
+inline constexpr StripItem kCombItem{2, "INDpanel_comb.png", {187, 175}, Tool::Comb};
+inline constexpr StripItem kDryerItem{2, "INDpanel_hair_dryer.png", {590, 195}, Tool::Dryer};
+inline constexpr StripItem kScissorItem{3, "INDpanel_scissor.png", {187, 175}, Tool::Scissor};
+inline constexpr StripItem kOilItem{3, "INDpanel_oil.png", {562, 235}, Tool::Oil};
+inline constexpr StripItem kTrimmerItem{4, "INDpanel_trimmer.png", {187, 175}, Tool::Trimmer};
+inline constexpr StripItem kCurlyItem{4, "INDpanel_curly.png", {562, 185}, Tool::Curly};
+inline constexpr StripItem kStraightenerItem{5, "INDpanel_hair_starter.png", {165, 175}, Tool::Straightener};
+inline constexpr StripItem kColorItem{5, "INDpanel_colour_bottle.png", {562, 225}, Tool::Colour};
 inline constexpr const char* kTowelIconPicture = "INDpanel_towel.png";
 inline constexpr DesignXY kTowelIconAt{347, 185};
 inline constexpr int kTowelIconOpacity = 150;  // dimmed until the hair is wet
@@ -124,9 +128,9 @@ inline constexpr float kItemPulseSeconds = 0.2f;
 inline constexpr double kItemPulsePeak = 0.9;
 inline constexpr float kPromptDelay = 0.1f;
 inline constexpr float kItemsBackAfter = 1.5f;
-// By tag - 10: shampoo, towel, shower, comb, dryer, scissor, oil, trimmer, curling tool,
+// By ToolIndex: shampoo, towel, shower, comb, dryer, scissor, oil, trimmer, curling tool,
 // straightener, colour. The spaces before ".mp3" are the clips' own.
-inline constexpr const char* kToolPrompts[11] = {
+inline constexpr std::array<const char*, kToolCount> kToolPrompts = {
     "time to do some shampoo.mp3",
     "use the towel .mp3",
     "shower please .mp3",

@@ -64,7 +64,7 @@ eng::MenuItem* stripItem(phase1_indianHairSaloon* salon, const StripItem& item) 
         eng::MenuItemImage::create(item.picture, item.picture, salon, &phase1_indianHairSaloon::Button_Action);
     made->setPosition(DesignPoint(item.at));
     made->setScale(DesignScale());
-    made->setTag(item.tag);
+    made->setTag(ToolTag(item.tool));
     return made;
 }
 
@@ -92,7 +92,7 @@ bool phase1_indianHairSaloon::init() {
     dropCounter = kDropCounterStart;
     stripPage = 1;
     dragState = 1;
-    obj_tag = 0;
+    SetCurrentTool(Tool::None);
 
     eng::logf(kLog, "Selected Girl %d", SelectedGirl);
     setBackKeyEnabled(true);
@@ -431,7 +431,7 @@ void phase1_indianHairSaloon::touchesBegan(const eng::TouchSet& touches) {
     if (touches.empty()) return;
     RefreshTouchPoint(touchPoint, *this, touches);
     unschedule(&phase1_indianHairSaloon::onIdle);
-    if (obj_tag == 0) {
+    if (CurrentTool() == Tool::None) {
         StopAllActionTool();
         stopBottlePulses();
     }
@@ -451,10 +451,10 @@ void phase1_indianHairSaloon::touchesBegan(const eng::TouchSet& touches) {
             if (phase1_SetingPannel) phase1_SetingPannel->tabtool();
             showerActive = true;
             showerIcon->setVisible(false);
-            obj_tag = 12;
+            SetCurrentTool(Tool::Shower);
             startLoop(showerSoundId, kShowerLoop);
             showerHead->setPosition(touchPoint.x, touchPoint.y - kShowerHeadBelowFinger * DesignScaleY());
-            if (!promptPlayed[12 - kFirstToolTag]) {
+            if (!promptPlayed[ToolIndex(Tool::Shower)]) {
                 ItemTouchOff();
                 scheduleOnce(&phase1_indianHairSaloon::onAllVocal, kPromptDelay);
             }
@@ -468,7 +468,7 @@ void phase1_indianHairSaloon::touchesBegan(const eng::TouchSet& touches) {
             towelActive = true;
             startLoop(towelSoundId, kTowelLoop);
             audio.pauseEffect(towelSoundId);
-            if (!promptPlayed[11 - kFirstToolTag]) {
+            if (!promptPlayed[ToolIndex(Tool::Towel)]) {
                 ItemTouchOff();
                 scheduleOnce(&phase1_indianHairSaloon::onAllVocal, kPromptDelay);
             }
@@ -482,7 +482,7 @@ void phase1_indianHairSaloon::touchesBegan(const eng::TouchSet& touches) {
         moveProbes();
         pressTool();
     }
-    if (strokeActive && obj_tag == 14) {
+    if (strokeActive && CurrentTool() == Tool::Dryer) {
         eyeClose();
         if (dryerStrokeFresh) {
             dryerStrokeFresh = false;
@@ -493,29 +493,30 @@ void phase1_indianHairSaloon::touchesBegan(const eng::TouchSet& touches) {
 }
 
 void phase1_indianHairSaloon::pressTool() {
-    const int tool = obj_tag;
-    if (tool != 10 && (tool < 13 || tool > 20)) return;
+    const Tool tool = CurrentTool();
+    // The towel and the shower are taken up from their icons instead.
+    if (!IsTool(tool) || tool == Tool::Towel || tool == Tool::Shower) return;
     if (phase1_SetingPannel) phase1_SetingPannel->tabtool();
     switch (tool) {
-        case 10:
+        case Tool::Shampoo:
             startLoop(shampooSoundId, kShampooLoop);
             eng::Audio::instance().pauseEffect(shampooSoundId);
             break;
-        case 13:
+        case Tool::Comb:
             combStrokeFresh = true;
             combPick();
             break;
-        case 14:
+        case Tool::Dryer:
             dryerStrokeFresh = true;
             Curly_Stright_Blow_Animation();
             dryerBlow(false);
             break;
-        case 15: scissorStrokeFresh = true; break;
-        case 16: oilStrokeFresh = true; break;
-        case 17: trimmerStrokeFresh = true; break;
-        case 18: curlyStrokeFresh = true; break;
-        case 19: straightenerStrokeFresh = true; break;
-        case 20:
+        case Tool::Scissor: scissorStrokeFresh = true; break;
+        case Tool::Oil: oilStrokeFresh = true; break;
+        case Tool::Trimmer: trimmerStrokeFresh = true; break;
+        case Tool::Curly: curlyStrokeFresh = true; break;
+        case Tool::Straightener: straightenerStrokeFresh = true; break;
+        case Tool::Colour:
             colorStrokeFresh = true;
             colourPress();
             break;
@@ -567,17 +568,17 @@ void phase1_indianHairSaloon::touchesMoved(const eng::TouchSet& touches) {
     if (showerActive) showerMove();
     if (towelActive) towelMove();
     if (strokeActive) {
-        if (obj_tag == 10) shampooMove();
+        if (CurrentTool() == Tool::Shampoo) shampooMove();
         lastMovePoint = touchPoint;
-        switch (obj_tag) {
-            case 13: combMove(); break;
-            case 14: dryerMove(); break;
-            case 15: scissorMove(); break;
-            case 16: oilMove(); break;
-            case 17: trimmerMove(); break;
-            case 18: styleMove(true); break;
-            case 19: styleMove(false); break;
-            case 20: colourMove(); break;
+        switch (CurrentTool()) {
+            case Tool::Comb: combMove(); break;
+            case Tool::Dryer: dryerMove(); break;
+            case Tool::Scissor: scissorMove(); break;
+            case Tool::Oil: oilMove(); break;
+            case Tool::Trimmer: trimmerMove(); break;
+            case Tool::Curly: styleMove(true); break;
+            case Tool::Straightener: styleMove(false); break;
+            case Tool::Colour: colourMove(); break;
             default: break;
         }
     }
@@ -591,7 +592,7 @@ void phase1_indianHairSaloon::shampooMove() {
         eng::Sprite* bubble = shampooBubbles[i];
         if (bubble->opacity() != 0 || !probe.intersects(bubble->boundingBox())) continue;
         foamed = true;
-        toolDone[10 - kFirstToolTag] = true;
+        toolDone[ToolIndex(Tool::Shampoo)] = true;
         // Soaped hair is not wet hair: the towel waits for the shower.
         for (std::size_t d = 0; d < kDropHomes.size(); ++d) waterDrops[d]->setOpacity(0);
         dropCounter = kDropCounterStart;
@@ -635,7 +636,7 @@ void phase1_indianHairSaloon::showerMove() {
             const auto at = static_cast<std::size_t>(i);
             eng::Sprite* strand = longStrands[at];
             if (!strand || !strandRoots[at] || !water.intersects(strand->boundingBox())) continue;
-            toolDone[12 - kFirstToolTag] = true;
+            toolDone[ToolIndex(Tool::Shower)] = true;
             strand->setRotation(kWetRotation);
             if (!dropsPresent && !bubblesPresent) showDrops();
         }
@@ -666,7 +667,7 @@ void phase1_indianHairSaloon::towelMove() {
     for (std::size_t d = 0; d < kDropHomes.size(); ++d) {
         eng::Sprite* drop = waterDrops[d];
         if (drop->opacity() != 255 || !towel.intersects(drop->boundingBox())) continue;
-        toolDone[11 - kFirstToolTag] = true;
+        toolDone[ToolIndex(Tool::Towel)] = true;
         ++dropCounter;
         drop->setOpacity(0);
         eng::logf(kLog, "WaterDropsCNT %d", dropCounter);
@@ -697,7 +698,7 @@ void phase1_indianHairSaloon::combMove() {
         const auto at = static_cast<std::size_t>(i);
         eng::Sprite* strand = longStrands[at];
         if (!strand || !strandRoots[at] || combPicked[at] != 1) continue;
-        toolDone[13 - kFirstToolTag] = true;
+        toolDone[ToolIndex(Tool::Comb)] = true;
         if (i >= hangingStrandLast) strand->parent()->reorderChild(strand, kCombedStrandZ);
         const float turned = strand->rotation() + angle - strandPrevRotation[at];
         strand->setRotation(turned);
@@ -729,20 +730,20 @@ void phase1_indianHairSaloon::Curly_Stright_Blow_Animation() {
     std::array<eng::RefPtr<eng::Animate>, kMaxStrands>* animations = nullptr;
     std::array<eng::RefPtr<eng::Action>, kMaxStrands>* animates = nullptr;
     std::array<eng::RefPtr<eng::Action>, kMaxStrands>* repeats = nullptr;
-    switch (obj_tag) {
-        case 14:
+    switch (CurrentTool()) {
+        case Tool::Dryer:
             frames = {kBlowFrames[0], kBlowFrames[1]};
             animations = &blowAnimations;
             animates = &blowAnimates;
             repeats = &strandActions;
             break;
-        case 19:
+        case Tool::Straightener:
             frames = {kStrandPicture};
             animations = &straightAnimations;
             animates = &straightAnimates;
             repeats = &straightActions;
             break;
-        case 18:
+        case Tool::Curly:
             frames = {kCurlFrame};
             animations = &curlAnimations;
             animates = &curlAnimates;
@@ -807,7 +808,7 @@ void phase1_indianHairSaloon::scissorMove() {
     for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
         eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)];
         if (!strand || !strandRoots[static_cast<std::size_t>(i)] || !probe.intersects(strand->boundingBox())) continue;
-        toolDone[15 - kFirstToolTag] = true;
+        toolDone[ToolIndex(Tool::Scissor)] = true;
         cutStrand(strand);
         choosePiece(i);
         if (strand->isVisible() && static_cast<double>(strand->scaleY()) > kUncutBelow) cutBurst();
@@ -822,7 +823,7 @@ void phase1_indianHairSaloon::trimmerMove() {
         eng::Sprite* strand = longStrands[at];
         eng::Sprite* root = strandRoots[at];
         if (!strand || !root || !strand->isVisible() || !probe.intersects(strand->boundingBox())) continue;
-        toolDone[17 - kFirstToolTag] = true;
+        toolDone[ToolIndex(Tool::Trimmer)] = true;
         cutStrand(strand);
         const double length = strand->scaleY();
         if (length < kUncutBelow) root->setVisible(true);
@@ -843,7 +844,7 @@ void phase1_indianHairSaloon::oilMove() {
         const auto at = static_cast<std::size_t>(i);
         eng::Sprite* strand = longStrands[at];
         if (!strand || !strandRoots[at] || !probe.intersects(strand->boundingBox())) continue;
-        toolDone[16 - kFirstToolTag] = true;
+        toolDone[ToolIndex(Tool::Oil)] = true;
         if (static_cast<double>(strand->scaleY()) < kOilGrowsUpTo * static_cast<double>(DesignScaleY())) {
             strand->setVisible(true);
             strandRoots[at]->setVisible(true);
@@ -871,7 +872,7 @@ void phase1_indianHairSaloon::styleMove(bool curl) {
         if (!strand || !strandRoots[at]) continue;
         strand->stopAllActions();
         if (!probe.intersects(strand->boundingBox())) continue;
-        toolDone[(curl ? 18 : 19) - kFirstToolTag] = true;
+        toolDone[ToolIndex(curl ? Tool::Curly : Tool::Straightener)] = true;
         // A family never built (the tool set from outside) has nothing to run.
         if (eng::Action* action = actions[at].get()) strand->runAction(action);
         strandCurly[at] = curl ? 1 : 0;
@@ -888,7 +889,7 @@ void phase1_indianHairSaloon::colourMove() {
     for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
         const auto at = static_cast<std::size_t>(i);
         if (!longStrands[at] || !strandRoots[at] || !probe.intersects(longStrands[at]->boundingBox())) continue;
-        toolDone[20 - kFirstToolTag] = true;
+        toolDone[ToolIndex(Tool::Colour)] = true;
         strandColorIndex[at] = selectedColorIndex;
         longStrands[at]->setColor(colour);
         strandRoots[at]->setColor(colour);
@@ -899,7 +900,7 @@ void phase1_indianHairSaloon::colourMove() {
 // move counts as drying only over the hair; the press does not count.
 void phase1_indianHairSaloon::dryerBlow(bool counts) {
     if (hairArea && largeToolProbe->boundingBox().intersects(hairArea->boundingBox())) {
-        if (counts) toolDone[14 - kFirstToolTag] = true;
+        if (counts) toolDone[ToolIndex(Tool::Dryer)] = true;
         QuadrantFan(touchPoint);
     } else {
         DryerCompass(largeToolProbe->position());
@@ -992,7 +993,7 @@ void phase1_indianHairSaloon::moveStripTo(int page) {
 void phase1_indianHairSaloon::turnPage(int page) {
     moveStripTo(page);
     stripPage = page;
-    obj_tag = 0;
+    SetCurrentTool(Tool::None);
     NormalEXP();
 }
 
@@ -1072,17 +1073,17 @@ void phase1_indianHairSaloon::touchesEnded(const eng::TouchSet& touches) {
     }
     for (int i = 0; i <= last && i < kMaxStrands; i += 2)
         if (eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)]) strand->stopAllActions();
-    switch (obj_tag) {
-        case 10:
-        case 15:
-        case 16:
-        case 17:
-        case 18:
-        case 19:
-        case 20:
+    switch (CurrentTool()) {
+        case Tool::Shampoo:
+        case Tool::Scissor:
+        case Tool::Oil:
+        case Tool::Trimmer:
+        case Tool::Curly:
+        case Tool::Straightener:
+        case Tool::Colour:
             if (phase1_SetingPannel) phase1_SetingPannel->viewPannel();
             break;
-        case 13:
+        case Tool::Comb:
             if (phase1_SetingPannel) phase1_SetingPannel->viewPannel();
             for (int i = hangingStrandLast + 1; i <= last && i < kMaxStrands; ++i) {
                 if (i % 2 != 0) continue;
@@ -1090,7 +1091,7 @@ void phase1_indianHairSaloon::touchesEnded(const eng::TouchSet& touches) {
                     strand->parent()->reorderChild(strand, kUprightStrandZ);
             }
             break;
-        case 14:
+        case Tool::Dryer:
             if (phase1_SetingPannel) phase1_SetingPannel->viewPannel();
             eyeOpen();
             scheduleOnce(&phase1_indianHairSaloon::onHappy, 0.2f);
@@ -1115,7 +1116,7 @@ namespace {
 
 // What choosing each item does beside making its tool current and pulsing it.
 struct ToolChoice {
-    int tag;
+    Tool tool;
     bool tap;                                    // "tap button.mp3" at once
     bool neutralFace;                            // NormalEXP
     bool phase1_indianHairSaloon::*strokeFresh;  // set, or null
@@ -1124,20 +1125,20 @@ struct ToolChoice {
 };
 
 constexpr ToolChoice kToolChoices[] = {
-    {10, true, false, nullptr, false, false},
-    {13, true, true, &phase1_indianHairSaloon::combStrokeFresh, false, false},
-    {14, true, false, &phase1_indianHairSaloon::dryerStrokeFresh, false, false},
-    {15, true, true, nullptr, false, false},
-    {16, true, true, nullptr, false, false},
-    {17, true, true, nullptr, false, false},
-    {18, true, true, nullptr, true, false},
-    {19, true, false, &phase1_indianHairSaloon::straightenerStrokeFresh, true, false},
-    {20, false, true, &phase1_indianHairSaloon::colorStrokeFresh, false, true},
+    {Tool::Shampoo, true, false, nullptr, false, false},
+    {Tool::Comb, true, true, &phase1_indianHairSaloon::combStrokeFresh, false, false},
+    {Tool::Dryer, true, false, &phase1_indianHairSaloon::dryerStrokeFresh, false, false},
+    {Tool::Scissor, true, true, nullptr, false, false},
+    {Tool::Oil, true, true, nullptr, false, false},
+    {Tool::Trimmer, true, true, nullptr, false, false},
+    {Tool::Curly, true, true, nullptr, true, false},
+    {Tool::Straightener, true, false, &phase1_indianHairSaloon::straightenerStrokeFresh, true, false},
+    {Tool::Colour, false, true, &phase1_indianHairSaloon::colorStrokeFresh, false, true},
 };
 
 const ToolChoice* choiceFor(int tag) {
     for (const ToolChoice& c : kToolChoices)
-        if (c.tag == tag) return &c;
+        if (ToolTag(c.tool) == tag) return &c;
     return nullptr;
 }
 
@@ -1154,8 +1155,8 @@ void phase1_indianHairSaloon::Button_Action(eng::MenuItem* item) {
         eng::logf(kLog, "a tool item with tag %d is no tool of the strip; ignored", item ? item->tag() : -1);
         return;
     }
-    obj_tag = choice->tag;
-    if (!promptPlayed[choice->tag - kFirstToolTag]) {
+    SetCurrentTool(choice->tool);
+    if (!promptPlayed[ToolIndex(choice->tool)]) {
         ItemTouchOff();
         scheduleOnce(&phase1_indianHairSaloon::onAllVocal, kPromptDelay);
     }
@@ -1188,7 +1189,7 @@ void phase1_indianHairSaloon::closePalette() {
     eng::Audio::instance().playEffect(kTapSound, false);
     bottleMenu->setEnabled(false);
     paletteOpen = false;
-    obj_tag = 0;
+    SetCurrentTool(Tool::None);
     toolStrip->stopAllActions();
     toolStrip->runAction(eng::MoveTo::create(kPaletteMoveSeconds, {kPaletteClosedStrip * DesignScaleX(), 0}));
     paletteLayer->runAction(eng::MoveTo::create(kPaletteMoveSeconds, {kPaletteClosedAt.x * DesignScaleX(), 0}));
@@ -1212,16 +1213,15 @@ void phase1_indianHairSaloon::onAllVocal(float) { AllVocal(); }
 void phase1_indianHairSaloon::onComVocal(float) { Com_Vocal(); }
 
 void phase1_indianHairSaloon::AllVocal() {
-    constexpr int kTowel = 11, kShower = 12;
-    const auto due = [this](int tag) {
-        bool& played = promptPlayed[tag - kFirstToolTag];
-        if (played) return;
+    // The towel and the shower are in hand while taken from their icons, whatever `obj_tag` says.
+    for (const Tool tool : kTools) {
+        const bool atHand = tool == Tool::Towel    ? towelActive
+                            : tool == Tool::Shower ? showerActive
+                                                   : CurrentTool() == tool;
+        bool& played = promptPlayed[ToolIndex(tool)];
+        if (!atHand || played) continue;
         played = true;
-        eng::Audio::instance().playEffect(kToolPrompts[tag - kFirstToolTag], false);
-    };
-    for (int tag = kFirstToolTag; tag < kFirstToolTag + kToolCount; ++tag) {
-        const bool atHand = tag == kTowel ? towelActive : tag == kShower ? showerActive : obj_tag == tag;
-        if (atHand) due(tag);
+        eng::Audio::instance().playEffect(kToolPrompts[ToolIndex(tool)], false);
     }
     // The items come back even when nothing played (the tool was put down within the delay):
     // else they would stay dead.
@@ -1236,7 +1236,7 @@ void phase1_indianHairSaloon::Color_Selection_Action(eng::MenuItem* item) {
         eng::logf(kLog, "a bottle with tag %d is no row of the palette; ignored", item ? item->tag() : -1);
         return;
     }
-    obj_tag = 20;
+    SetCurrentTool(Tool::Colour);
     eng::Audio::instance().playEffect(kColourPickSound, false);
     for (int i = 0; i < kBottles; ++i) {
         colorBottles[static_cast<std::size_t>(i)]->stopAllActions();
@@ -1364,9 +1364,9 @@ void phase1_indianHairSaloon::IdelExp() {}
 
 void phase1_indianHairSaloon::full_screen_partical() {
     if (phaseDone) return;
-    constexpr int kStraightener = 19 - kFirstToolTag;
-    for (int i = 0; i < kToolCount; ++i)
-        if (i != kStraightener && !toolDone[i]) return;
+    // The straightener is the one tool the celebration does not wait for.
+    for (const Tool tool : kTools)
+        if (tool != Tool::Straightener && !toolDone[ToolIndex(tool)]) return;
     phaseDone = true;
     addChild(eng::ParticleSystem::create(kCelebrationBurst), kCelebrationZ);
     eng::Audio::instance().playEffect(kCelebrationSound, false);

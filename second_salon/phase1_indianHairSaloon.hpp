@@ -20,6 +20,7 @@
 #include "base/Ref.hpp"
 #include "common/LayerCreate.hpp"
 #include "scene/Layer.hpp"
+#include "second_salon/Tool.hpp"
 
 namespace eng {
 class Action;
@@ -39,8 +40,6 @@ struct SecondSalonGirl;
 class phase1_indianHairSaloon final : public eng::Layer {
     LUMESCA_GAME_CLASS(phase1_indianHairSaloon)
 
-    static constexpr int kToolCount = 11;  // tags 10..20
-    static constexpr int kFirstToolTag = 10;
     static constexpr int kMaxStrands = 1000;  // more than any girl's last index
     static constexpr int kPages = 5;
     static constexpr int kBottles = 150;
@@ -81,7 +80,7 @@ class phase1_indianHairSaloon final : public eng::Layer {
     // The dryer off the hair: every strand turns to the angle of the first compass zone holding
     // `at`, or none turns when no zone does.
     void DryerCompass(eng::Vec2 at);
-    // Builds the per-strand actions of the family `obj_tag` names (dryer, straightener, curling
+    // Builds the per-strand actions of the family the tool in hand names (dryer, straightener, curling
     // tool), replacing the family's earlier ones; any other tool builds nothing.
     void Curly_Stright_Blow_Animation();
 
@@ -113,7 +112,7 @@ class phase1_indianHairSaloon final : public eng::Layer {
     void onComVocal(float dt);
 
     // ---- members, in the order the salon's tools know them
-    bool toolDone[kToolCount];  // by tag - 10
+    std::array<bool, second_salon::kToolCount> toolDone;  // by ToolIndex
     bool phaseDone;
     int uprightStrandCount;
     int hangingStrandLast;
@@ -221,7 +220,7 @@ class phase1_indianHairSaloon final : public eng::Layer {
     eng::ParticleSystem* showerParticle;
     bool dropsPresent;
     bool strokeActive;
-    bool promptPlayed[kToolCount];  // by tag - 10
+    std::array<bool, second_salon::kToolCount> promptPlayed;  // by ToolIndex
     unsigned combSoundId;
     unsigned dryerSoundId;
     unsigned oilSoundId;

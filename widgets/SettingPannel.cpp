@@ -2,19 +2,16 @@
 
 #include "action/Actions.hpp"
 #include "audio/Audio.hpp"
-#include "base/Log.hpp"
 #include "common/AssetNames.hpp"
 #include "common/DesignSpace.hpp"
 #include "common/Globals.hpp"
 #include "common/PressPulse.hpp"
 #include "common/ScreenChange.hpp"
 #include "common/ScreenRegistry.hpp"
+#include "common/SharePicture.hpp"
 #include "common/TouchPoint.hpp"
-#include "common/demoClass.hpp"
-#include "director/Director.hpp"
-#include "render/RenderTarget.hpp"
 #include "render/Sprite.hpp"
-#include "render/TextureCache.hpp"
+#include "scene/WindowSize.hpp"
 #include "ui/Menu.hpp"
 #include "ui/MenuItemImage.hpp"
 #include "widgets/DrawerLayout.hpp"
@@ -214,9 +211,7 @@ void SettingPannel::takeSalonPicture() {
     eng::Node* salon = parent();
     if (!salon) return;  // a drawer hears touches only while it runs inside a scene
 
-    eng::TextureCache::instance().removeAll();
-
-    const eng::Size window = eng::Director::instance().windowSize();
+    const eng::Size window = eng::windowSize();
     const float W = window.width;
     const float H = window.height;
     const bool tall = isIphone5;
@@ -232,32 +227,31 @@ void SettingPannel::takeSalonPicture() {
         width = static_cast<int>(W);
         height = static_cast<int>(H + 250 * DesignScaleY());
     }
-    eng::RenderTarget* target = eng::RenderTarget::create(width, height);
-
     // Kept exactly, so the salon goes back to where it was, whatever the sums below round to.
     const eng::Vec2 savedPosition = salon->position();
     const float savedScaleY = salon->scaleY();
-    if (tall) {
-        salon->setScaleY(savedScaleY + 0.2f);
-        salon->setPosition(savedPosition.x, savedPosition.y + 125);
-    }
-    setVisible(false);
-    target->begin();
-    target->visit(*salon);
-    target->end();
-    if (tall) {
-        salon->setPosition(savedPosition);
-        salon->setScaleY(savedScaleY);
-    }
-
-    const bool saved = target->saveToFile(assets::kSharePicture);
-    setVisible(true);
-    if (!saved) {
-        // The host would share an old picture or none at all.
-        eng::log("drawer", "share picture \"Image_Save.png\" was not saved; nothing is shared");
-        return;
-    }
-    demoClass::Open_Share_Sheet();
+    TakeSharePicture({
+        .scene = salon,
+        .width = width,
+        .height = height,
+        .hide =
+            [&] {
+                if (tall) {
+                    salon->setScaleY(savedScaleY + 0.2f);
+                    salon->setPosition(savedPosition.x, savedPosition.y + 125);
+                }
+                setVisible(false);
+            },
+        .show =
+            [&] {
+                if (tall) {
+                    salon->setPosition(savedPosition);
+                    salon->setScaleY(savedScaleY);
+                }
+                setVisible(true);
+            },
+        .subsystem = "drawer",
+    });
 }
 
 }  // namespace lumesca

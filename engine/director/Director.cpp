@@ -12,6 +12,7 @@
 #include "input/BackKeyDispatcher.hpp"
 #include "input/TouchDispatcher.hpp"
 #include "platform/Runtime.hpp"
+#include "render/GlPainter.hpp"
 #include "scene/Scene.hpp"
 #include "scene/WindowSize.hpp"
 #include "scheduler/Scheduler.hpp"
@@ -45,6 +46,11 @@ float Director::transitionProgress() const {
     if (d <= 0) return 1;
     const double p = m_transitionElapsed / d;
     return p >= 1 ? 1.0f : static_cast<float>(p);
+}
+
+void Director::invalidateDrawingState() {
+    ++m_drawingRebuilds;
+    GlPainter::instance().invalidate();
 }
 
 // ---- scenes

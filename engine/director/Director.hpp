@@ -56,7 +56,9 @@ public:
     bool isAnimating() const { return m_animating; }
 
     // ---- drawing state after the surface is re-created; cheap, and touch nothing else
-    void invalidateDrawingState() { ++m_drawingRebuilds; }
+    // Every GL object of the old context is gone: the painter makes its own again, and uploads
+    // every picture again from memory, on the next frame drawn.
+    void invalidateDrawingState();
     void reloadDefaultShaders() { ++m_drawingRebuilds; }
     void reinitPrimitiveDrawing() { ++m_drawingRebuilds; }
     void restoreDefaultDrawingSettings() { ++m_drawingRebuilds; }

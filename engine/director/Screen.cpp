@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "director/Director.hpp"
 #include "director/Transition.hpp"
+#include "director/View.hpp"
+#include "render/GlPainter.hpp"
 #include "render/Renderer.hpp"
 #include "scene/Scene.hpp"
 
@@ -48,11 +51,34 @@ void drawScreen(Canvas& canvas) {
     }
 }
 
+namespace {
+int pixels(float units) { return std::max(1, int(std::lround(units))); }
+}  // namespace
+
 Image captureScreen() {
     const Size design = Director::instance().windowSize();
-    Canvas canvas(std::max(1, int(std::lround(design.width))), std::max(1, int(std::lround(design.height))));
+    Canvas canvas(pixels(design.width), pixels(design.height));
     drawScreen(canvas);
     return canvas.snapshot();
+}
+
+bool presentScreen() {
+    if (!GlPainter::contextCurrent()) return false;
+    const Director& director = Director::instance();
+    const Size design = director.windowSize();
+    const View* view = director.view();
+    const Size frame = view ? view->frameSize() : View::shared().frameSize();
+    // One recording canvas for every frame: it is only ever recorded on, never drawn.
+    static Canvas* recorder = nullptr;
+    if (!recorder || recorder->width() != pixels(design.width) || recorder->height() != pixels(design.height)) {
+        delete recorder;
+        recorder = new Canvas(pixels(design.width), pixels(design.height), Canvas::Mode::record);
+    }
+    drawScreen(*recorder);
+    const std::vector<Canvas::Command> calls = recorder->takeRecording();
+    GlPainter::instance().draw(calls, {float(recorder->width()), float(recorder->height())}, pixels(frame.width),
+                               pixels(frame.height));
+    return true;
 }
 
 }  // namespace eng

@@ -2,8 +2,12 @@
 
 #include "render/TextureCache.hpp"
 
+#include "render/GlPainter.hpp"
+
 #include "base/Make.hpp"
 
+#include <cstdint>
+#include <memory>
 #include <utility>
 
 namespace eng {
@@ -11,15 +15,15 @@ namespace eng {
 Texture::~Texture() {
     // The cache may still remember this picture among those it let go.
     TextureCache::instance().textureDestroyed(this);
+    // And the GPU its copy, once it is next drawn in the same context.
+    GlPainter::instance().textureDestroyed(this);
 }
 
-Texture::Texture(std::string fileName, Image image, bool placeholder)
-    : m_fileName(std::move(fileName)), m_image(std::move(image)), m_placeholder(placeholder) {
-    m_premultiplied = Image(m_image.width(), m_image.height());
-    const size_t n = static_cast<size_t>(m_image.width()) * static_cast<size_t>(m_image.height());
-    const Pixel* src = m_image.data();
-    Pixel* dst = m_premultiplied.data();
-    bool opaque = true;
+Texture::Pixels::Pixels(Image picture) : image(std::move(picture)) {
+    premultiplied = Image(image.width(), image.height());
+    const size_t n = static_cast<size_t>(image.width()) * static_cast<size_t>(image.height());
+    const Pixel* src = image.data();
+    Pixel* dst = premultiplied.data();
     for (size_t i = 0; i < n; ++i) {
         const Pixel p = src[i];
         const unsigned a = p.a;
@@ -30,15 +34,20 @@ Texture::Texture(std::string fileName, Image image, bool placeholder)
         dst[i] = {mul(p.r), mul(p.g), mul(p.b), p.a};
         opaque = opaque && a == 255;
     }
-    m_opaque = opaque;
 }
 
+Texture::Texture(std::string fileName, std::shared_ptr<const Pixels> pixels, bool placeholder)
+    : m_fileName(std::move(fileName)), m_pixels(std::move(pixels)), m_placeholder(placeholder) {}
+
 Texture* Texture::create(std::string fileName, Image image) {
-    return make<Texture>(std::move(fileName), std::move(image), false);
+    return make<Texture>(std::move(fileName), std::make_shared<const Pixels>(std::move(image)), false);
 }
 
 Texture* Texture::createPlaceholder(std::string fileName) {
-    return make<Texture>(std::move(fileName), makePlaceholderImage(), true);
+    // Made once and never destroyed, like the engine's singletons: a placeholder may outlive
+    // any exit order.
+    static const auto* shared = new std::shared_ptr<const Pixels>(std::make_shared<const Pixels>(makePlaceholderImage()));
+    return make<Texture>(std::move(fileName), *shared, true);
 }
 
 Image Texture::makePlaceholderImage() {

@@ -4,9 +4,11 @@
 //
 // Ownership: a texture is reference counted. The texture cache holds one reference per name;
 // every sprite or batch that draws it holds its own, so a texture outlives a cache purge for
-// as long as something still shows it. Pixels never change after creation.
+// as long as something still shows it. Pixels never change after creation, so every
+// placeholder (one texture per missing name, each keeping its name) shares one set of pixels.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "base/Math.hpp"
@@ -30,14 +32,14 @@ public:
 
     // The name it was asked for by (an asset file name, or the key of an in-memory picture).
     const std::string& fileName() const { return m_fileName; }
-    int pixelsWide() const { return m_image.width(); }
-    int pixelsHigh() const { return m_image.height(); }
+    int pixelsWide() const { return m_pixels->image.width(); }
+    int pixelsHigh() const { return m_pixels->image.height(); }
     // Pixel size as a design size: one texel per design unit.
     Size contentSize() const { return {static_cast<float>(pixelsWide()), static_cast<float>(pixelsHigh())}; }
-    const Image& image() const { return m_image; }
-    const Image& premultiplied() const { return m_premultiplied; }
+    const Image& image() const { return m_pixels->image; }
+    const Image& premultiplied() const { return m_pixels->premultiplied; }
     // Every texel fully opaque, so an unfaded draw may copy instead of blend.
-    bool isOpaque() const { return m_opaque; }
+    bool isOpaque() const { return m_pixels->opaque; }
     bool isPlaceholder() const { return m_placeholder; }
 
     static Image makePlaceholderImage();
@@ -46,12 +48,18 @@ protected:
     ~Texture() override;
 
 private:
-    Texture(std::string fileName, Image image, bool placeholder);
+    // The picture both ways, and whether every texel is opaque.
+    struct Pixels {
+        explicit Pixels(Image picture);
+        Image image;
+        Image premultiplied;
+        bool opaque = true;
+    };
+
+    Texture(std::string fileName, std::shared_ptr<const Pixels> pixels, bool placeholder);
 
     std::string m_fileName;
-    Image m_image;
-    Image m_premultiplied;
-    bool m_opaque = true;
+    std::shared_ptr<const Pixels> m_pixels;
     bool m_placeholder = false;
 };
 

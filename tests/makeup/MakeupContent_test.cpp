@@ -32,7 +32,7 @@ TEST(MakeupContent, EachListHasItsFilesTagsAndContentHeight) {
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "girl " << c.girl << " item " << index(c.item));
-        const ListSpec* list = FindList(*MakeupContentFor(c.girl), c.item);
+        const ListDef* list = FindList(*MakeupContentFor(c.girl), c.item);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->firstFile, c.firstFile);
         EXPECT_EQ(list->count, c.count);
@@ -49,7 +49,7 @@ TEST(MakeupContent, ListsAreInBuildOrderAndCountTheirThumbnails) {
         EXPECT_EQ(girl.lists.size(), 8u);
         int total = 0;
         std::size_t frame = 0;
-        for (const ListSpec& list : girl.lists) {
+        for (const ListDef& list : girl.lists) {
             while (frame < std::size(kListFrames) && kListFrames[frame].item != list.item) ++frame;
             EXPECT_LT(frame, std::size(kListFrames)) << "list " << index(list.item) << " out of build order";
             EXPECT_LE(list.count, kMaxThumbs);
@@ -78,24 +78,49 @@ TEST(MakeupContent, EveryIconListAndSpriteOfAGirlFitsHerOtherTables) {
             }
         }
         EXPECT_EQ(girl.icons.size(), 8u);
-        for (const IconSpec& icon : girl.icons) {
+        for (const IconDef& icon : girl.icons) {
             EXPECT_NE(FindList(girl, icon.item), nullptr) << "icon " << icon.picture << " opens no list";
             EXPECT_NE(girl.category[static_cast<std::size_t>(index(icon.item))], 0);
             EXPECT_GE(icon.page, 1);
             EXPECT_LE(icon.page, girl.pageLayers);
         }
-        for (const ListSpec& list : girl.lists) {
+        for (const ListDef& list : girl.lists) {
             EXPECT_NE(girl.category[static_cast<std::size_t>(index(list.item))], 0);
             EXPECT_NE(ListFrameFor(list.item), nullptr);
         }
         int restores = 0;
-        for (const SpriteSpec& s : girl.sprites) {
+        for (const SpriteDef& s : girl.sprites) {
             if (s.restores == kNoItem) continue;
             ++restores;
             EXPECT_NE(FindItem(girl, static_cast<MakeupItem>(s.restores)), nullptr) << s.picture;
         }
         EXPECT_EQ(restores, static_cast<int>(girl.items.size()));
     }
+}
+
+// A girl's strip is the shared one with her changes: a slot given another item shows that
+// item's picture, a removed slot closes up without reordering the rest, and what a change
+// does not name stays as shared.
+TEST(MakeupContent, AStripIsTheSharedOneWithTheGirlsChanges) {
+    constexpr StripIcons strip = StripWith({
+        {.slot = 2, .y = 1},
+        {.slot = 5, .removed = true},
+        {.slot = 6, .item = MakeupItem::Necklace, .burst = BurstAt::Own},
+    });
+    const std::span<const IconDef> icons = strip.view();
+    ASSERT_EQ(icons.size(), kStripSlots - 1);
+    const MakeupItem order[] = {MakeupItem::Hair,    MakeupItem::EyeColour, MakeupItem::Lipstick, MakeupItem::EyeShadow,
+                                MakeupItem::Eyelash, MakeupItem::Necklace,  MakeupItem::Earring};
+    for (std::size_t n = 0; n < icons.size(); ++n) EXPECT_EQ(icons[n].item, order[n]) << n;
+    EXPECT_FLOAT_EQ(icons[2].y, 1);
+    EXPECT_FLOAT_EQ(icons[2].x, kStripIcons[2].x);
+    EXPECT_STREQ(icons[5].picture, "Dubai_Girl_neckleas.png");
+    EXPECT_EQ(icons[5].page, kStripIcons[6].page);
+    EXPECT_FLOAT_EQ(icons[5].y, kStripIcons[6].y);
+    EXPECT_EQ(icons[5].burst, BurstAt::Own);
+    // Dubai's blush moves into the eyeliner's slot and brings the blush picture with it.
+    EXPECT_STREQ(kDubaiMakeup.icons[5].picture, "Dubai_Girl_blush.png");
+    EXPECT_EQ(kDubaiMakeup.icons[5].item, MakeupItem::Blush);
 }
 
 TEST(MakeupContent, TheChoiceNumberNamesThePictureTheThumbnailShows) {

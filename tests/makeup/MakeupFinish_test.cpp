@@ -86,7 +86,7 @@ TEST_F(MakeupFinishTest, TheCelebrationComesOnceWhenEveryOfferedCategoryWasTried
 
 TEST_F(MakeupFinishTest, OpeningACategoryIsNotTryingItAndABuiltButUnofferedListIsNotNeeded) {
     MakeupScene* scene = settled(5);  // Western: seven categories, her eyeliner and bow lists unused
-    for (const IconSpec& icon : scene->content().icons)
+    for (const IconDef& icon : scene->content().icons)
         if (icon.item != I::Blush) useCategory(scene, icon.item);
     tap(1, scene->categoryIcons[0]->position());  // opening hair again changes nothing
     scene->tappedCategory = 7;
@@ -107,7 +107,7 @@ TEST_F(MakeupFinishTest, ACelebrationOnAnOpenDrawerOnlyStartsThePulse) {
     wait(1);
     ASSERT_TRUE(drawer->drawerOpen);
     const Vec2 menuAt = drawer->menuButton->position();
-    for (const IconSpec& icon : scene->content().icons) useCategory(scene, icon.item);
+    for (const IconDef& icon : scene->content().icons) useCategory(scene, icon.item);
     frames(1);
     EXPECT_EQ(celebrations(scene), 1);
     EXPECT_TRUE(drawer->drawerOpen);

@@ -24,14 +24,14 @@ void MakeupFixture::writeGirlPictures(const GirlContent& girl) {
     if (std::find(m_written.begin(), m_written.end(), id) != m_written.end()) return;
     m_written.push_back(id);
     std::set<std::string> names = {girl.background, girl.tallBackground, "Dubai_Girl_panel.png", "INDpanel.png"};
-    for (const SpriteSpec& s : girl.sprites) names.insert(s.picture);
-    for (const IconSpec& i : girl.icons) names.insert(i.picture);
-    for (const ItemSpec& i : girl.items) {
+    for (const SpriteDef& s : girl.sprites) names.insert(s.picture);
+    for (const IconDef& i : girl.icons) names.insert(i.picture);
+    for (const ItemDef& i : girl.items) {
         names.insert(i.defaultPicture);
         if (i.removePicture) names.insert(i.removePicture);
         for (int n = 1; n <= 11; ++n) names.insert(eng::format(i.format.c_str(), n));
     }
-    for (const ListSpec& l : girl.lists)
+    for (const ListDef& l : girl.lists)
         for (int k = 0; k < l.count; ++k) names.insert(eng::format(l.thumbFormat.c_str(), l.firstFile + k));
     // Straight into the texture cache, where every sprite looks first: hundreds of files per
     // test would make the suite wait on the disk.

@@ -44,7 +44,7 @@ TEST(MakeupTables, TheSixStudiosAddUpToTheirCounts) {
         pages += girl.pageLayers;
         sprites += static_cast<int>(girl.sprites.size());
         lists += static_cast<int>(girl.lists.size());
-        for (const ListSpec& l : girl.lists) thumbs += l.count;
+        for (const ListDef& l : girl.lists) thumbs += l.count;
     }
     EXPECT_EQ(offered, 47);
     EXPECT_EQ(pages, 26);
@@ -57,14 +57,14 @@ TEST(MakeupTables, EveryItemAGirlCanTapHasItsPicturesPulseAndStars) {
     for (int id : kAllGirls) {
         const GirlContent& girl = *MakeupContentFor(id);
         SCOPED_TRACE(girl.className);
-        for (const IconSpec& icon : girl.icons) {
-            const ItemSpec* item = FindItem(girl, icon.item);
+        for (const IconDef& icon : girl.icons) {
+            const ItemDef* item = FindItem(girl, icon.item);
             ASSERT_NE(item, nullptr) << icon.picture;
             EXPECT_NE(std::string(item->format.c_str()).find("%d"), std::string::npos);
             EXPECT_GT(item->pulsePeak, 0);
             EXPECT_GT(item->pulseRest, 0);
             EXPECT_TRUE(item->particleCount > 0 || item->starsAtSprite) << item->format.c_str();
-            const ListSpec* list = FindList(girl, icon.item);
+            const ListDef* list = FindList(girl, icon.item);
             ASSERT_NE(list, nullptr);
             // The pulse rests where the list built its thumbnails, but for Dubai's hair.
             if (!(id == 3 && icon.item == I::Hair)) {
@@ -215,7 +215,7 @@ TEST_F(MakeupGirlsTest, EveryCategoryPutsItsPictureOnWithItsStarsAndTakesItOffAs
         SCOPED_TRACE(c.worn);
         clearMakeupChoices();
         MakeupScene* scene = settled(c.girl);
-        const ItemSpec& entry = *FindItem(scene->content(), c.item);
+        const ItemDef& entry = *FindItem(scene->content(), c.item);
         const int category = scene->categoryOf(c.item);
         const int row = c.k - ChoicesOf(scene->content(), c.item).first;
         tapThumb(scene, c.item, c.k);

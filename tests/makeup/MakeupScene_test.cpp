@@ -39,7 +39,7 @@ TEST_F(MakeupSceneTest, EveryGirlSpriteStandsWhereHerTableSaysInTableOrder) {
         EXPECT_EQ(levelis, id);
         const auto& kids = scene->CharacterContainer->children();
         ASSERT_EQ(kids.size(), girl.sprites.size());
-        for (const SpriteSpec& entry : girl.sprites) {
+        for (const SpriteDef& entry : girl.sprites) {
             eng::Sprite* sprite = scene->featureSprite(entry.feature);
             ASSERT_NE(sprite, nullptr) << entry.picture;
             EXPECT_EQ(sprite->parent(), scene->CharacterContainer);
@@ -49,7 +49,7 @@ TEST_F(MakeupSceneTest, EveryGirlSpriteStandsWhereHerTableSaysInTableOrder) {
         }
         // Children of one z draw in the order they came; the table's order is that order.
         std::size_t i = 0;
-        for (const SpriteSpec& entry : girl.sprites)
+        for (const SpriteDef& entry : girl.sprites)
             if (entry.z == 0) {
                 while (i < kids.size() && kids[i]->zOrder() != 0) ++i;
                 ASSERT_LT(i, kids.size());
@@ -164,7 +164,7 @@ TEST_F(MakeupSceneTest, EveryListIsBuiltHiddenWithItsThumbnailsInTapOnlyMenusAtT
         MakeupScene* scene = open(id);
         ASSERT_NE(scene, nullptr);
         int menus = 0;
-        for (const ListSpec& list : girl.lists) {
+        for (const ListDef& list : girl.lists) {
             const ListFrame& frame = *ListFrameFor(list.item);
             const int c = scene->categoryOf(list.item);
             eng::ScrollView* view = scene->listOf(c);
@@ -255,7 +255,7 @@ TEST_F(MakeupSceneTest, TheStripHasItsPagesAndIconsAndThePanelWaitsHidden) {
         }
         EXPECT_EQ(scene->stripPages[4], nullptr);
         for (std::size_t n = 0; n < girl.icons.size(); ++n) {
-            const IconSpec& icon = girl.icons[n];
+            const IconDef& icon = girl.icons[n];
             eng::Sprite* sprite = scene->categoryIcons[n];
             ASSERT_NE(sprite, nullptr);
             EXPECT_EQ(sprite->parent(), scene->stripPages[static_cast<std::size_t>(icon.page - 1)]);
@@ -272,7 +272,7 @@ TEST_F(MakeupSceneTest, TheStripHasItsPagesAndIconsAndThePanelWaitsHidden) {
         EXPECT_EQ(scene->makeupBackground->position(), (eng::Vec2{384, 512}));
         EXPECT_EQ(pictureOf(scene->makeupBackground), girl.background);
         EXPECT_EQ(scene->stripPage, 1);
-        EXPECT_EQ(scene->dragState, 1);
+        EXPECT_EQ(scene->dragState, StripDrag::AtRest);
     }
 }
 

@@ -45,12 +45,12 @@ TEST_F(MakeupStripTest, ATapOnAnIconOpensItsCategoryOnceWithBurstClickPromptHopA
         tap(1, hairIcon->position());
         EXPECT_EQ(scene->openCategory, 1);
         EXPECT_EQ(scene->tappedCategory, 0);
-        EXPECT_EQ(scene->dragState, 0);
+        EXPECT_EQ(scene->dragState, StripDrag::Released);
         EXPECT_EQ(scene->stripLayer->position(), (Vec2{0, 0}));
         ASSERT_NE(scene->iconTapParticle, nullptr);
         EXPECT_EQ(scene->iconTapParticle->plistFile(), "toolComplete.plist");
         // Where the icon stood at the tap, before its hop began.
-        const IconSpec& hair = scene->content().icons[0];
+        const IconDef& hair = scene->content().icons[0];
         EXPECT_EQ(scene->iconTapParticle->position(), (Vec2{hair.x, hair.y}));
         EXPECT_EQ(scene->iconTapParticle->zOrder(), 200);
         // The strip's click, then the opening's own.
@@ -99,7 +99,7 @@ TEST_F(MakeupStripTest, ADragOf150UnitsTurnsThePageAnd149SnapsBack) {
         MakeupScene* scene = settled(1);
         gesture(1, {{c.from, 100}, {c.to, 100}});
         EXPECT_EQ(scene->stripPage, c.page);
-        EXPECT_EQ(scene->dragState, 1);
+        EXPECT_EQ(scene->dragState, StripDrag::AtRest);
         frames(12);  // the 0.2 s snap
         EXPECT_EQ(scene->stripLayer->position(), (Vec2{-768.0f * static_cast<float>(c.page - 1), 0}));
     }
@@ -137,7 +137,7 @@ TEST_F(MakeupStripTest, ASwipeDuringTheEntrySlideLeavesTheStripOnThePageItCounts
 
         const int drawn = drawnAt(scene, hairAtRest);
         ASSERT_GE(drawn, 0);
-        const IconSpec& icon = scene->content().icons[std::size_t(drawn)];
+        const IconDef& icon = scene->content().icons[std::size_t(drawn)];
         EXPECT_EQ(icon.page, 2);
         eng::Audio::instance().clearCalls();
         tap(1, hairAtRest);
@@ -175,11 +175,11 @@ TEST_F(MakeupStripTest, APressCountsOnTheStripOnlyInsideItsRectangle) {
     MakeupScene* scene = settled(1);
     for (float y : {0.0f, 250.0f}) {
         touch(TouchPhase::Began, 1, {300, y});
-        EXPECT_EQ(scene->dragState, 10) << y;
+        EXPECT_EQ(scene->dragState, StripDrag::Following) << y;
         touch(TouchPhase::Ended, 1, {300, y});
     }
     touch(TouchPhase::Began, 1, {300, 250.5f});
-    EXPECT_NE(scene->dragState, 10);
+    EXPECT_NE(scene->dragState, StripDrag::Following);
     touch(TouchPhase::Ended, 1, {300, 250.5f});
 }
 

@@ -71,7 +71,7 @@ TEST_F(MakeupThumbTest, AThumbnailPutsItsItemOnWithPraiseSparkleAndStarsAndASeco
         MakeupScene* scene = settled(c.girl);
         ASSERT_NE(scene, nullptr);
         const int category = scene->categoryOf(c.item);
-        const ItemSpec& entry = *FindItem(scene->content(), c.item);
+        const ItemDef& entry = *FindItem(scene->content(), c.item);
         tapThumb(scene, c.item, c.k);
         EXPECT_EQ(ChoiceGlobal(c.item), c.k);
         EXPECT_EQ(scene->selectedThumb[static_cast<std::size_t>(category)], c.k);

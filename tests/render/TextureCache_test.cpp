@@ -64,12 +64,16 @@ TEST_F(TextureCacheTest, MissingOrCorruptPicturesGiveAPlaceholderAndOneLogLineEa
     const std::vector<std::uint8_t> hugeText = testing::pngWithHugeChunk("tEXt");
     std::ofstream(m_assets / "huge_text.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(hugeText.data()), static_cast<std::streamsize>(hugeText.size()));
+    // Every placeholder keeps its own name but shows the one set of pixels made for them all.
+    const Pixel* shared = nullptr;
     for (int round = 0; round < 3; ++round) {
         for (const char* name : {"missing_one.png", "broken.png", "folder.png", "huge_text.png"}) {
             Texture* t = cache().textureForFile(name);
             ASSERT_NE(t, nullptr);
             EXPECT_TRUE(t->isPlaceholder());
             EXPECT_EQ(t->fileName(), name);
+            if (!shared) shared = t->premultiplied().data();
+            EXPECT_EQ(t->premultiplied().data(), shared);
             EXPECT_EQ(t->pixelsWide(), Texture::kPlaceholderSide);
             EXPECT_EQ(t->image().at(0, 0), (Pixel{255, 0, 255, 255}));
             EXPECT_EQ(t->image().at(Texture::kPlaceholderCell, 0), (Pixel{255, 255, 255, 255}));

@@ -212,6 +212,28 @@ TEST_F(SalonTouchTest, ACancelledTouchStopsItsToolSoundButTheNextReleaseStillEnd
     EXPECT_EQ(playedEffects().front(), "comb.mp3");
 }
 
+TEST_F(SalonTouchTest, ACancelledDryerTouchStopsTheHairFlutterOnEveryStrandAsWellAsTheDryersSound) {
+    HairSalon* s = open(3, SalonRootLists{{{300, 600}, {384, 600}}, {{450, 600}}});
+    ASSERT_NE(s, nullptr);
+    wait(0.6);
+    choose(SalonTool::dryer);
+    down({384, 300});
+    move({384, 330});
+    const eng::EffectId dryer = s->toolSoundId;
+    ASSERT_TRUE(audio().isEffectPlaying(dryer));
+    std::vector<eng::Sprite*> strands{s->frontStrandSprites[0], s->frontStrandSprites[1], s->backStrandSprites[0]};
+    for (const eng::Sprite* strand : strands) ASSERT_EQ(strand->numberOfRunningActions(), 1);
+    cancel({384, 330});
+    EXPECT_FALSE(audio().isEffectPlaying(dryer));
+    std::vector<std::string> frozen;
+    for (const eng::Sprite* strand : strands) {
+        EXPECT_EQ(strand->numberOfRunningActions(), 0);
+        frozen.push_back(pictureOf(strand));
+    }
+    frames(30);  // longer than the slowest flutter frame
+    for (std::size_t i = 0; i < strands.size(); ++i) EXPECT_EQ(pictureOf(strands[i]), frozen[i]) << "strand " << i;
+}
+
 TEST_F(SalonTouchTest, TheIdleHookRestsWhileAFingerIsDownAndKeepsOneTimerAfterReleases) {
     HairSalon* s = open(3, loneRoot());
     ASSERT_NE(s, nullptr);
@@ -277,6 +299,28 @@ TEST_F(SalonTouchTest, OnATallScreenTheGateCountsLayerUnitsAndTheHairIsHitWhereI
     move({384, 631});
     EXPECT_FLOAT_EQ(s->lastHandledPoint.y, s->convertToNodeSpace({384, 631}).y);
     up({384, 631});
+}
+
+TEST_F(SalonTouchTest, OnATallScreenAStrokeTakesTheStrandOnlyWithinItsSqueezedDrawingUpToItsTopEdge) {
+    // Drawn over window y 529.8..645 there; unsqueezed it would stand over 593.6..753.6, so the
+    // rows past either drawn edge tell the two apart.
+    struct Case {
+        float y;
+        bool taken;
+    };
+    const Case cases[] = {{536, true}, {642, true}, {650, false}, {700, false}};
+    relaunch(640, 1136);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        HairSalon* s = open(3, loneRoot());
+        ASSERT_NE(s, nullptr);
+        wait(0.6);
+        choose(SalonTool::comb);
+        eng::Sprite* strand = s->frontStrandSprites[0];
+        const float upright = strand->rotation();
+        stroke({364, c.y}, {{384, c.y}});
+        EXPECT_FLOAT_EQ(strand->rotation(), c.taken ? upright + 90 : upright);
+    }
 }
 
 }  // namespace

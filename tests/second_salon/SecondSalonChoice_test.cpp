@@ -22,46 +22,49 @@ namespace {
 using SecondSalonChoiceTest = SecondSalonFixture;
 
 struct ItemCase {
-    int tag;
+    Tool tool;
     const char* prompt;
     bool neutralFace;
     bool phase1_indianHairSaloon::*flag;  // set by the choice, or null
     bool rebuilds;
 };
 
-eng::MenuItem* itemOf(phase1_indianHairSaloon* s, int tag) {
+eng::MenuItem* itemOf(phase1_indianHairSaloon* s, Tool tool) {
     for (eng::MenuItem* item : {s->shampooItem, s->combItem, s->dryerItem, s->scissorItem, s->oilItem, s->trimmerItem,
                                 s->curlyItem, s->straightenerItem, s->colorItem})
-        if (item->tag() == tag) return item;
+        if (item->tag() == second_salon::ToolTag(tool)) return item;
     return nullptr;
 }
 
 bool allItems(phase1_indianHairSaloon* s, bool enabled) {
-    for (const int tag : {10, 13, 14, 15, 16, 17, 18, 19, 20})
-        if (itemOf(s, tag)->isEnabled() != enabled) return false;
+    for (const Tool tool : {Tool::Shampoo, Tool::Comb, Tool::Dryer, Tool::Scissor, Tool::Oil, Tool::Trimmer,
+                            Tool::Curly, Tool::Straightener, Tool::Colour})
+        if (itemOf(s, tool)->isEnabled() != enabled) return false;
     return true;
 }
 
 TEST_F(SecondSalonChoiceTest, EachItemMakesItsToolCurrentAndPromptsOnceWhileTheItemsAreDead) {
     const ItemCase cases[] = {
-        {10, "time to do some shampoo.mp3", false, nullptr, false},
-        {13, "time to comb the hair .mp3", true, &phase1_indianHairSaloon::combStrokeFresh, false},
-        {14, "use the hair dryer to dry my hair .mp3", false, &phase1_indianHairSaloon::dryerStrokeFresh, false},
-        {15, "time to cut my hair .mp3", true, nullptr, false},
-        {16, "put some oil .mp3", true, nullptr, false},
-        {17, "kindly trim the hair .mp3", true, nullptr, false},
-        {18, "i wish to do some curls in my hair .mp3", true, nullptr, true},
-        {19, "use a hair straightener .mp3", false, &phase1_indianHairSaloon::straightenerStrokeFresh, true},
-        {20, "choose a nice hair color for me .mp3", true, &phase1_indianHairSaloon::colorStrokeFresh, false},
+        {Tool::Shampoo, "time to do some shampoo.mp3", false, nullptr, false},
+        {Tool::Comb, "time to comb the hair .mp3", true, &phase1_indianHairSaloon::combStrokeFresh, false},
+        {Tool::Dryer, "use the hair dryer to dry my hair .mp3", false, &phase1_indianHairSaloon::dryerStrokeFresh,
+         false},
+        {Tool::Scissor, "time to cut my hair .mp3", true, nullptr, false},
+        {Tool::Oil, "put some oil .mp3", true, nullptr, false},
+        {Tool::Trimmer, "kindly trim the hair .mp3", true, nullptr, false},
+        {Tool::Curly, "i wish to do some curls in my hair .mp3", true, nullptr, true},
+        {Tool::Straightener, "use a hair straightener .mp3", false, &phase1_indianHairSaloon::straightenerStrokeFresh,
+         true},
+        {Tool::Colour, "choose a nice hair color for me .mp3", true, &phase1_indianHairSaloon::colorStrokeFresh, false},
     };
     for (const ItemCase& c : cases) {
-        SCOPED_TRACE(c.tag);
+        SCOPED_TRACE(second_salon::ToolTag(c.tool));
         phase1_indianHairSaloon* s = open(2);
         ASSERT_NE(s, nullptr);
         const int neutral = logged("NormalEXP");
-        eng::MenuItem* item = itemOf(s, c.tag);
+        eng::MenuItem* item = itemOf(s, c.tool);
         s->Button_Action(item);
-        EXPECT_EQ(obj_tag, c.tag);
+        EXPECT_EQ(held(), c.tool);
         EXPECT_EQ(logged("NormalEXP") - neutral, c.neutralFace ? 1 : 0);
         if (c.flag) {
             EXPECT_TRUE(s->*(c.flag));
@@ -73,7 +76,7 @@ TEST_F(SecondSalonChoiceTest, EachItemMakesItsToolCurrentAndPromptsOnceWhileTheI
         frames(6);  // 0.1 s: the prompt
         ASSERT_EQ(playedEffects().size(), 2u);
         EXPECT_EQ(playedEffects()[1], c.prompt);
-        EXPECT_TRUE(s->promptPlayed[c.tag - 10]);
+        EXPECT_TRUE(prompted(s, c.tool));
         // The chosen item pulses between 0.9 and 1.
         EXPECT_GT(item->numberOfRunningActions(), 0);
         EXPECT_LT(item->scale(), 1.0f);
@@ -115,10 +118,10 @@ TEST_F(SecondSalonChoiceTest, ItemsComeBackWhenTheToolWasPutDownBeforeItsPrompt)
     phase1_indianHairSaloon* s = open(3);
     ASSERT_NE(s, nullptr);
     s->Button_Action(s->scissorItem);
-    obj_tag = 0;  // the drawer's gear, within the tenth of a second
+    hold(Tool::None);  // the drawer's gear, within the tenth of a second
     frames(6);
     EXPECT_EQ(playedEffects(), std::vector<std::string>{"tap button.mp3"});
-    EXPECT_FALSE(s->promptPlayed[5]);
+    EXPECT_FALSE(prompted(s, Tool::Scissor));
     wait(1.55);
     EXPECT_TRUE(allItems(s, true));
     // The prompt is still owed: the next choice plays it.
@@ -134,10 +137,10 @@ TEST_F(SecondSalonChoiceTest, AnItemOrBottleWithAForeignTagIsIgnored) {
     for (const int tag : {0, 11, 12, 21, 199, 350, -5}) {
         SCOPED_TRACE(tag);
         stranger->setTag(tag);
-        obj_tag = 0;
+        hold(Tool::None);
         s->Button_Action(stranger);
         s->Color_Selection_Action(stranger);
-        EXPECT_EQ(obj_tag, 0);
+        EXPECT_EQ(held(), Tool::None);
     }
     s->Button_Action(nullptr);
     s->Color_Selection_Action(nullptr);
@@ -176,10 +179,10 @@ TEST_F(SecondSalonChoiceTest, APickedBottleGivesItsColourAndPulsesAloneAndTheFir
     };
     for (const Pick& p : {Pick{0, 89, 57, 45}, Pick{149, 0, 0, 0}, Pick{42, 199, 21, 133}}) {
         SCOPED_TRACE(p.row);
-        obj_tag = 0;
+        hold(Tool::None);
         audio().clearCalls();
         s->Color_Selection_Action(s->colorBottles[static_cast<std::size_t>(p.row)]);
-        EXPECT_EQ(obj_tag, 20);
+        EXPECT_EQ(held(), Tool::Colour);
         EXPECT_EQ(playedEffects(), std::vector<std::string>{"hair colour select.mp3"});
         EXPECT_EQ(s->selectedColorIndex, p.row);
         EXPECT_EQ(s->selectedColor[0], p.r);
@@ -214,7 +217,7 @@ TEST_F(SecondSalonChoiceTest, ADrawerButtonClearsTheToolBeforeTheSalonHearsThePr
     const eng::Vec2 sound = phase1_SetingPannel->soundButton->position();
     eng::Director::instance().queueTouches(eng::TouchPhase::Began, {{1, eng::View::shared().designToView(sound)}});
     frames(1);
-    EXPECT_EQ(obj_tag, 0);
+    EXPECT_EQ(held(), Tool::None);
     EXPECT_EQ(s->combItem->numberOfRunningActions(), 0);
     eng::Director::instance().queueTouches(eng::TouchPhase::Ended, {{1, eng::View::shared().designToView(sound)}});
     frames(1);

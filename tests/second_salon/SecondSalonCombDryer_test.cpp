@@ -7,7 +7,10 @@
 #include "director/Director.hpp"
 #include "director/View.hpp"
 #include "input/Touch.hpp"
+#include "particle/ParticleSystem.hpp"
+#include "platform/Runtime.hpp"
 #include "render/Sprite.hpp"
+#include "render/Texture.hpp"
 
 namespace lumesca::testing {
 namespace {
@@ -33,14 +36,14 @@ TEST_F(SecondSalonCombDryerTest, TheCombLaysItsPickedStrandsAlongTheFingersTrave
         SCOPED_TRACE(c.angle);
         phase1_indianHairSaloon* s = openSettled();
         ASSERT_NE(s, nullptr);
-        obj_tag = 13;
+        hold(Tool::Comb);
         eng::Sprite* upright = s->longStrands[300];
         const eng::Vec2 press = upright->position() + eng::Vec2(0, 40);
         touch(eng::TouchPhase::Began, press);
         ASSERT_EQ(s->combPicked[300], 1);
         EXPECT_EQ(upright->zOrder(), 400);
         touch(eng::TouchPhase::Moved, press + c.by);
-        EXPECT_TRUE(s->toolDone[3]);
+        EXPECT_TRUE(used(s, Tool::Comb));
         EXPECT_NE(s->combSoundId, 0u);
         EXPECT_NEAR(upright->rotation(), c.angle, 1e-3);
         EXPECT_NEAR(s->strandPrevRotation[300], c.angle, 1e-3);
@@ -53,7 +56,7 @@ TEST_F(SecondSalonCombDryerTest, TheCombLaysItsPickedStrandsAlongTheFingersTrave
 TEST_F(SecondSalonCombDryerTest, APressOverManyStrandsPicksFourAndTheNextCountsFromNothing) {
     phase1_indianHairSaloon* s = openSettled();
     ASSERT_NE(s, nullptr);
-    obj_tag = 13;
+    hold(Tool::Comb);
     // Low on the hairline, where hanging and upright strands cross.
     const eng::Vec2 at = s->strandRoots[10]->position();
     const auto picked = [s] {
@@ -93,7 +96,7 @@ TEST_F(SecondSalonCombDryerTest, OffTheHairTheDryerTurnsEveryStrandByTheCompass)
             EXPECT_EQ(s->strandPrevRotation[200], c.angle);
         }
     }
-    EXPECT_FALSE(s->toolDone[4]);
+    EXPECT_FALSE(used(s, Tool::Dryer));
 }
 
 TEST_F(SecondSalonCombDryerTest, TheFanStepsEachQuadrantByElevenAndAQuarterDegreesAndSkipsTheTenth) {
@@ -114,22 +117,61 @@ TEST_F(SecondSalonCombDryerTest, TheFanStepsEachQuadrantByElevenAndAQuarterDegre
 TEST_F(SecondSalonCombDryerTest, ADryerStrokeKeepsTheEyesShutCountsOnlyOverTheHairAndBringsTheHangingFrontForward) {
     phase1_indianHairSaloon* s = openSettled();
     ASSERT_NE(s, nullptr);
-    obj_tag = 14;
+    hold(Tool::Dryer);
     touch(eng::TouchPhase::Began, {700, 900});  // off the hair: the compass
     EXPECT_EQ(s->longStrands[300]->rotation(), 225);
     touch(eng::TouchPhase::Moved, {100, 250});
     EXPECT_EQ(s->longStrands[300]->rotation(), 67.5f);
-    EXPECT_FALSE(s->toolDone[4]);
+    EXPECT_FALSE(used(s, Tool::Dryer));
     EXPECT_TRUE(audio().isEffectPlaying(s->dryerSoundId));
     // The hanging front strands end last in their layer, 58 frontmost.
     const auto& hanging = s->hangingHairLayer->children();
     EXPECT_EQ(hanging.back(), s->longStrands[58]);
     touch(eng::TouchPhase::Moved, {380, 713});  // over the hair
-    EXPECT_TRUE(s->toolDone[4]);
+    EXPECT_TRUE(used(s, Tool::Dryer));
     const int closed = logged("EyeEXP");
     EXPECT_GE(closed, 3);
     touch(eng::TouchPhase::Ended, {380, 713});
     EXPECT_FALSE(audio().isEffectPlaying(s->dryerSoundId));
+}
+
+TEST_F(SecondSalonCombDryerTest, ADryerPressWithoutAMoveFansTheCurlsOutSoACutWearsTheStraightPiece) {
+    // The press fans the hair as a move over it does: the strands take the blow picture and
+    // lose their curl, so what a cut then scatters matches what was drawn.
+    writePicture("Def_hair_curly_Gray_1.png", 10, 200);
+    phase1_indianHairSaloon* s = openSettled();
+    ASSERT_NE(s, nullptr);
+    constexpr std::size_t kStrand = 400;
+    eng::Sprite* strand = s->longStrands[kStrand];
+    const eng::Vec2 onStrand = strand->position() + eng::Vec2(0, 100);
+    s->Button_Action(s->curlyItem);
+    touch(eng::TouchPhase::Began, onStrand);
+    touch(eng::TouchPhase::Moved, onStrand);
+    touch(eng::TouchPhase::Ended, onStrand);
+    ASSERT_EQ(s->strandCurly[kStrand], 1);
+    ASSERT_EQ(strand->texture()->fileName(), "Def_hair_curly_Gray_1.png");
+
+    obj_tag = 14;
+    touch(eng::TouchPhase::Began, {380, 713});  // over the hair, and no move
+    frames(1);
+    EXPECT_EQ(strand->texture()->fileName().rfind("Def_hair_blow_animation_Gray_", 0), 0u)
+        << strand->texture()->fileName();
+    touch(eng::TouchPhase::Ended, {380, 713});
+    EXPECT_FALSE(s->toolDone[4]);  // a press alone does not count as drying
+    int curled = 0;
+    for (int i = 0; i <= 528; i += 2) curled += s->strandCurly[static_cast<std::size_t>(i)];
+    EXPECT_EQ(curled, 0);
+
+    obj_tag = 15;
+    const eng::Vec2 cut = strand->position() + eng::Vec2(0, 250);
+    touch(eng::TouchPhase::Began, cut);
+    for (int k = 0; k < 60; ++k) eng::queueRandom({2});  // every strand the probe meets bursts
+    touch(eng::TouchPhase::Moved, cut);
+    eng::clearRandomQueue();
+    touch(eng::TouchPhase::Ended, cut);
+    ASSERT_NE(s->cutParticle, nullptr);
+    EXPECT_EQ(s->cutPieceTexture->fileName(), "Hair_Color_Stright0.png");
+    EXPECT_EQ(s->cutParticle->texture(), s->cutPieceTexture);
 }
 
 }  // namespace

@@ -58,12 +58,12 @@ TEST_F(SecondSalonCuttingTest, TheScissorsCutByTheFingersDistanceFromTheRoot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.length << " at " << c.distance);
         strand->setScaleY(c.length);
-        obj_tag = 15;
+        hold(Tool::Scissor);
         stroke(strand->position() + eng::Vec2(0, c.distance));
         EXPECT_FLOAT_EQ(strand->scaleY(), c.cut);
         EXPECT_TRUE(strand->isVisible());
     }
-    EXPECT_TRUE(s->toolDone[5]);
+    EXPECT_TRUE(used(s, Tool::Scissor));
     EXPECT_EQ(s->cutPieceTexture->fileName(), "Hair_Color_Stright0.png");
 }
 
@@ -81,13 +81,13 @@ TEST_F(SecondSalonCuttingTest, TheTrimmerShavesWhatIsShortAndLeavesItsRootAsStub
         ASSERT_NE(s, nullptr);
         eng::Sprite* strand = s->longStrands[kStrand];
         strand->setScaleY(c.length);
-        obj_tag = 17;
+        hold(Tool::Trimmer);
         stroke(strand->position() + eng::Vec2(0, c.distance));
         EXPECT_FLOAT_EQ(strand->scaleY(), c.after);
         EXPECT_EQ(strand->isVisible(), !c.shaved);
         EXPECT_EQ(s->strandRoots[kStrand]->opacity(), c.shaved ? 200 : 255);
         EXPECT_TRUE(s->strandRoots[kStrand]->isVisible());
-        EXPECT_TRUE(s->toolDone[7]);
+        EXPECT_TRUE(used(s, Tool::Trimmer));
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(SecondSalonCuttingTest, OilRegrowsAShavedStrandATenthAMoveToJustOverTwo) 
     eng::Sprite* strand = s->longStrands[kStrand];
     strand->setScaleY(1.95f);
     strand->setVisible(false);
-    obj_tag = 16;
+    hold(Tool::Oil);
     const eng::Vec2 at = strand->position() + eng::Vec2(0, 10);
     touch(eng::TouchPhase::Began, at);
     touch(eng::TouchPhase::Moved, at);
@@ -106,7 +106,7 @@ TEST_F(SecondSalonCuttingTest, OilRegrowsAShavedStrandATenthAMoveToJustOverTwo) 
     EXPECT_EQ(s->oilParticle->position(), at);
     touch(eng::TouchPhase::Moved, at);
     EXPECT_FLOAT_EQ(strand->scaleY(), 2.05f);
-    EXPECT_TRUE(s->toolDone[6]);
+    EXPECT_TRUE(used(s, Tool::Oil));
     touch(eng::TouchPhase::Ended, at);
     EXPECT_EQ(s->oilParticle->position(), eng::Vec2(10000, 10000));
     wait(0.2);
@@ -119,7 +119,7 @@ TEST_F(SecondSalonCuttingTest, AtMostThirtyNineCuttingBurstsStayAndTheyWearTheSt
     eng::Sprite* strand = s->longStrands[kStrand];
     s->strandCurly[kStrand] = 1;
     s->strandColorIndex[kStrand] = 42;
-    obj_tag = 15;
+    hold(Tool::Scissor);
     const eng::Vec2 at = strand->position() + eng::Vec2(0, 250);
     touch(eng::TouchPhase::Began, at);
     for (int k = 0; k < 40; ++k) {
@@ -158,7 +158,7 @@ TEST_F(SecondSalonCuttingTest, TheStylersSwapThePictureAtItsOwnSizeAndAToolSetFr
     eng::Sprite* strand = s->longStrands[kStrand];
     const eng::Vec2 at = strand->position() + eng::Vec2(0, 100);
     // Chosen from outside: no family was ever built, nothing runs, the strand is only marked.
-    obj_tag = 18;
+    hold(Tool::Curly);
     stroke(at);
     EXPECT_EQ(s->strandCurly[kStrand], 1);
     EXPECT_EQ(strand->texture()->fileName(), "Def_hair_stright_Gray_1.png");
@@ -174,14 +174,14 @@ TEST_F(SecondSalonCuttingTest, TheStylersSwapThePictureAtItsOwnSizeAndAToolSetFr
     EXPECT_EQ(strand->contentSize(), eng::Size(10, 200));
     touch(eng::TouchPhase::Ended, at);
     EXPECT_EQ(strand->numberOfRunningActions(), 0);
-    EXPECT_TRUE(s->toolDone[8]);
+    EXPECT_TRUE(used(s, Tool::Curly));
     // The straightener's family replaces nothing of the curl's.
     const eng::Action* curl = s->curlActions[kStrand].get();
-    obj_tag = 19;
+    hold(Tool::Straightener);
     s->Curly_Stright_Blow_Animation();
     EXPECT_EQ(s->curlActions[kStrand].get(), curl);
     EXPECT_TRUE(s->straightActions[kStrand]);
-    obj_tag = 13;
+    hold(Tool::Comb);
     s->Curly_Stright_Blow_Animation();
     EXPECT_EQ(s->strandActions[kStrand].get(), nullptr);
 }
@@ -191,16 +191,16 @@ TEST_F(SecondSalonCuttingTest, TheColourToolTintsNothingBeforeAPickAndSetsNoFlag
     ASSERT_NE(s, nullptr);
     eng::Sprite* strand = s->longStrands[kStrand];
     const eng::Vec2 at = strand->position() + eng::Vec2(0, 100);
-    obj_tag = 20;
+    hold(Tool::Colour);
     s->colorStrokeFresh = true;
     stroke(at);
-    EXPECT_FALSE(s->toolDone[10]);
+    EXPECT_FALSE(used(s, Tool::Colour));
     EXPECT_EQ(strand->color(), (eng::Color3{89, 57, 45}));
     wait(0.2);
     EXPECT_GE(logged("HappyEXP"), 1);  // the first move smiles before any pick
     s->Color_Selection_Action(s->colorBottles[2]);
     stroke(at);
-    EXPECT_TRUE(s->toolDone[10]);
+    EXPECT_TRUE(used(s, Tool::Colour));
     EXPECT_EQ(strand->color(), (eng::Color3{199, 21, 133}));
     EXPECT_EQ(s->strandRoots[kStrand]->color(), (eng::Color3{199, 21, 133}));
     EXPECT_EQ(s->strandColorIndex[kStrand], 2);

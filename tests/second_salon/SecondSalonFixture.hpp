@@ -10,9 +10,12 @@
 #include "audio/Audio.hpp"
 #include "base/Math.hpp"
 #include "input/Touch.hpp"
+#include "second_salon/Tool.hpp"
 #include "second_salon/phase1_indianHairSaloon.hpp"
 
 namespace lumesca::testing {
+
+using second_salon::Tool;
 
 class SecondSalonFixture : public AppFixture {
 protected:
@@ -33,6 +36,16 @@ protected:
     // The pictures India's washing reaches: panel, shower and towel props, bubbles, drops,
     // her face and one strand.
     void writeWashingPictures();
+
+    // The tool in hand, set as a strip item or the drawer would set it, without their sounds.
+    static void hold(Tool tool) { second_salon::SetCurrentTool(tool); }
+    static Tool held() { return second_salon::CurrentTool(); }
+    // Whether the salon counts `tool` as used.
+    static bool used(const phase1_indianHairSaloon* s, Tool tool) { return s->toolDone[second_salon::ToolIndex(tool)]; }
+    static bool& done(phase1_indianHairSaloon* s, Tool tool) { return s->toolDone[second_salon::ToolIndex(tool)]; }
+    static bool prompted(const phase1_indianHairSaloon* s, Tool tool) {
+        return s->promptPlayed[second_salon::ToolIndex(tool)];
+    }
 
     std::vector<std::string> playedEffects() const;
     // Log lines that mention `text`.

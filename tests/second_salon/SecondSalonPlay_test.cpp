@@ -44,7 +44,7 @@ TEST_F(SecondSalonPlayTest, UsingEveryToolButTheStraightenerCelebratesOnce) {
     const eng::Vec2 strand = s->longStrands[400]->position();
     const eng::Vec2 on = strand + eng::Vec2(0, 100);
 
-    obj_tag = 10;  // shampoo: one bubble
+    hold(Tool::Shampoo);  // shampoo: one bubble
     stroke({175, 560}, {175, 560});
     touch(eng::TouchPhase::Began, {663, 20});  // shower: rinse it, which wets the hair
     touch(eng::TouchPhase::Moved, {225, 660});
@@ -54,21 +54,22 @@ TEST_F(SecondSalonPlayTest, UsingEveryToolButTheStraightenerCelebratesOnce) {
     touch(eng::TouchPhase::Began, {347, 185});  // towel: one drop
     touch(eng::TouchPhase::Moved, s->waterDrops[9]->position());
     touch(eng::TouchPhase::Ended, s->waterDrops[9]->position());
-    for (const int tool : {13, 14, 15, 16, 17, 18}) {
-        SCOPED_TRACE(tool);
-        obj_tag = tool;
-        stroke(on, tool == 13 ? on + eng::Vec2(40, 0) : (tool == 14 ? eng::Vec2{380, 713} : on));
+    for (const Tool tool : {Tool::Comb, Tool::Dryer, Tool::Scissor, Tool::Oil, Tool::Trimmer, Tool::Curly}) {
+        SCOPED_TRACE(second_salon::ToolTag(tool));
+        hold(tool);
+        stroke(on, tool == Tool::Comb ? on + eng::Vec2(40, 0) : (tool == Tool::Dryer ? eng::Vec2{380, 713} : on));
     }
     s->Color_Selection_Action(s->colorBottles[5]);
     stroke(on, on);
-    for (int i = 0; i < 11; ++i) EXPECT_EQ(s->toolDone[i], i != 9) << i;
+    for (const Tool tool : second_salon::kTools)
+        EXPECT_EQ(used(s, tool), tool != Tool::Straightener) << second_salon::ToolTag(tool);
     EXPECT_EQ(celebrations(s), 1);
     EXPECT_TRUE(phase1_SetingPannel->drawerOpen);
     // The straightener afterwards, and more play: still one.
     s->Button_Action(s->straightenerItem);
     stroke(on, on);
     wait(1.0);
-    EXPECT_TRUE(s->toolDone[9]);
+    EXPECT_TRUE(used(s, Tool::Straightener));
     EXPECT_EQ(celebrations(s), 1);
 }
 

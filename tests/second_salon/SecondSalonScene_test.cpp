@@ -40,13 +40,13 @@ TEST_F(SecondSalonSceneTest, EachGirlIsBuiltWithHerRootsStrandsAndFace) {
         SCOPED_TRACE(c.girl);
         hair_var = 3;
         LipStick_var = 2;
-        obj_tag = 17;
+        hold(Tool::Trimmer);
         phase1_indianHairSaloon* s = open(c.girl);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(logged("Selected Girl " + std::to_string(c.girl)), 1);
         EXPECT_EQ(hair_var, 0);
         EXPECT_EQ(LipStick_var, 0);
-        EXPECT_EQ(obj_tag, 0);
+        EXPECT_EQ(held(), Tool::None);
         EXPECT_EQ(countNonNull(s->strandRoots), c.roots);
         EXPECT_EQ(countNonNull(s->longStrands), c.roots);
         EXPECT_EQ(static_cast<int>(s->hangingHairLayer->children().size()), c.hanging);
@@ -128,6 +128,7 @@ TEST_F(SecondSalonSceneTest, TheStripPaletteAndPropsStartWhereThePlayNeedsThem) 
         EXPECT_EQ(page->position(), eng::Vec2(768.0f * static_cast<float>(k), 0));
         EXPECT_EQ(page->zOrder(), 210);
     }
+    // The items carry the numbers the host knows the tools by.
     const std::pair<eng::MenuItem*, int> items[] = {
         {s->shampooItem, 10}, {s->combItem, 13},  {s->dryerItem, 14},        {s->scissorItem, 15}, {s->oilItem, 16},
         {s->trimmerItem, 17}, {s->curlyItem, 18}, {s->straightenerItem, 19}, {s->colorItem, 20}};
@@ -255,25 +256,25 @@ int celebrations(phase1_indianHairSaloon* s) {
 TEST_F(SecondSalonSceneTest, EveryToolButTheStraightenerCelebratesOnceInTheNextFrame) {
     phase1_indianHairSaloon* s = open(1);
     ASSERT_NE(s, nullptr);
-    for (int i = 0; i < 11; ++i) s->toolDone[i] = i != 9;
+    for (const Tool tool : second_salon::kTools) done(s, tool) = tool != Tool::Straightener;
     EXPECT_EQ(celebrations(s), 0);
     frames(1);
     EXPECT_TRUE(s->phaseDone);
     EXPECT_EQ(celebrations(s), 1);
     EXPECT_EQ(playedEffects(), std::vector<std::string>{"sparkle 1.mp3"});
     EXPECT_TRUE(phase1_SetingPannel->drawerOpen);
-    s->toolDone[9] = true;
+    done(s, Tool::Straightener) = true;
     frames(30);
     EXPECT_EQ(celebrations(s), 1);
     EXPECT_EQ(playedEffects().size(), 1u);
 }
 
 TEST_F(SecondSalonSceneTest, AMissingColourOrTowelNeverCelebratesAndANewSceneWaitsAgain) {
-    for (const int missing : {10, 1}) {  // colour, towel
-        SCOPED_TRACE(missing);
+    for (const Tool missing : {Tool::Colour, Tool::Towel}) {
+        SCOPED_TRACE(second_salon::ToolTag(missing));
         phase1_indianHairSaloon* s = open(6);
         ASSERT_NE(s, nullptr);
-        for (int i = 0; i < 11; ++i) s->toolDone[i] = i != missing;
+        for (const Tool tool : second_salon::kTools) done(s, tool) = tool != missing;
         frames(20);
         EXPECT_FALSE(s->phaseDone);
         EXPECT_EQ(celebrations(s), 0);

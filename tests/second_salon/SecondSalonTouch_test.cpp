@@ -68,7 +68,7 @@ TEST_F(SecondSalonTouchTest, AHundredAndFiftyUnitsTurnAPageAndAHundredAndFortyNi
             wait(0.3);
         }
         ASSERT_EQ(s->stripPage, c.startPage);
-        obj_tag = 13;
+        hold(Tool::Comb);
         const int neutral = logged("NormalEXP");
         drag(400, 400 + c.by);
         wait(0.3);
@@ -76,7 +76,7 @@ TEST_F(SecondSalonTouchTest, AHundredAndFiftyUnitsTurnAPageAndAHundredAndFortyNi
         EXPECT_EQ(stripX(s), -768.0f * static_cast<float>(c.endPage - 1));
         EXPECT_EQ(s->dragState, 1);
         const bool turned = c.endPage != c.startPage;
-        EXPECT_EQ(obj_tag, turned ? 0 : 13);
+        EXPECT_EQ(held(), turned ? Tool::None : Tool::Comb);
         // Past the last page only the face turns neutral.
         const bool lastPageLeft = c.startPage == 5 && c.by <= -150;
         EXPECT_EQ(logged("NormalEXP") - neutral, turned || lastPageLeft ? 1 : 0);
@@ -150,7 +150,7 @@ TEST_F(SecondSalonTouchTest, AStrokeHidesTheDrawerUntilTheReleaseWhichStopsEvery
         SCOPED_TRACE(cancelled);
         phase1_indianHairSaloon* s = openSettled();
         ASSERT_NE(s, nullptr);
-        obj_tag = 10;
+        hold(Tool::Shampoo);
         const int xs = logged("#define Char6_Hair0_X 300"), ys = logged("#define Char6_Hair0_Y 700");
         touch(eng::TouchPhase::Began, {300, 700});
         EXPECT_TRUE(s->strokeActive);
@@ -176,7 +176,7 @@ TEST_F(SecondSalonTouchTest, AStrokeHidesTheDrawerUntilTheReleaseWhichStopsEvery
 TEST_F(SecondSalonTouchTest, ASecondFingerLeavesNoLoopThatNoReleaseStops) {
     phase1_indianHairSaloon* s = openSettled();
     ASSERT_NE(s, nullptr);
-    obj_tag = 10;
+    hold(Tool::Shampoo);
     touch(eng::TouchPhase::Began, {300, 700}, 1);
     const unsigned first = s->shampooSoundId;
     touch(eng::TouchPhase::Began, {320, 720}, 2);
@@ -190,7 +190,7 @@ TEST_F(SecondSalonTouchTest, ASecondFingerLeavesNoLoopThatNoReleaseStops) {
 TEST_F(SecondSalonTouchTest, ADryerPressClosesTheEyesAndItsReleaseOpensThemAndSmiles) {
     phase1_indianHairSaloon* s = openSettled(1);
     ASSERT_NE(s, nullptr);
-    obj_tag = 14;
+    hold(Tool::Dryer);
     touch(eng::TouchPhase::Began, {300, 700});
     EXPECT_EQ(logged("EyeEXP"), 1);
     EXPECT_NE(s->dryerSoundId, 0u);
@@ -207,7 +207,7 @@ TEST_F(SecondSalonTouchTest, AColourPressTintsTheStrandsUnderTheFingerOnlyOnceAC
     ASSERT_NE(s, nullptr);
     eng::Sprite* strand = s->longStrands[300];
     const eng::Vec2 on = strand->position() + eng::Vec2(0, 50);
-    obj_tag = 20;
+    hold(Tool::Colour);
     touch(eng::TouchPhase::Began, on);
     touch(eng::TouchPhase::Ended, on);
     EXPECT_EQ(strand->color(), (eng::Color3{89, 57, 45}));
@@ -230,7 +230,7 @@ TEST_F(SecondSalonTouchTest, ThePalettesCloseButtonShutsItAndPutsTheStripOnItsLa
     wait(0.3);
     EXPECT_FALSE(s->paletteOpen);
     EXPECT_FALSE(s->bottleMenu->isEnabled());
-    EXPECT_EQ(obj_tag, 0);
+    EXPECT_EQ(held(), Tool::None);
     EXPECT_EQ(stripX(s), -3072);
     EXPECT_EQ(s->paletteLayer->position(), eng::Vec2(800, 0));
     EXPECT_EQ(s->paletteScroll->position(), eng::Vec2(151515, 1515151));

@@ -41,7 +41,7 @@ protected:
     }
     // A shampoo stroke over every bubble.
     void foamAll() {
-        obj_tag = 10;
+        hold(Tool::Shampoo);
         touch(eng::TouchPhase::Began, {384, 700});
         for (const DesignXY b : kBubbleHomes) touch(eng::TouchPhase::Moved, {b.x, b.y});
         touch(eng::TouchPhase::Ended, {384, 700});
@@ -51,7 +51,7 @@ protected:
 TEST_F(SecondSalonWashingTest, FoamComesUpUnderTheFingerAndTheFiftyFifthBubbleBurstsOnce) {
     phase1_indianHairSaloon* s = openSettled();
     ASSERT_NE(s, nullptr);
-    obj_tag = 10;
+    hold(Tool::Shampoo);
     touch(eng::TouchPhase::Began, {175, 560});
     const unsigned loop = s->shampooSoundId;
     EXPECT_TRUE(audio().isEffectPaused(loop));
@@ -61,7 +61,7 @@ TEST_F(SecondSalonWashingTest, FoamComesUpUnderTheFingerAndTheFiftyFifthBubbleBu
     touch(eng::TouchPhase::Moved, {175, 560});  // nothing new: the foam sound holds
     EXPECT_TRUE(audio().isEffectPaused(loop));
     touch(eng::TouchPhase::Ended, {175, 560});
-    EXPECT_TRUE(s->toolDone[0]);
+    EXPECT_TRUE(used(s, Tool::Shampoo));
     EXPECT_EQ(s->bubbleCounter, 54);
 
     foamAll();
@@ -87,7 +87,8 @@ TEST_F(SecondSalonWashingTest, TheShowerHangsUnderTheFingerButNeverAboveItsTopPl
         ASSERT_NE(s, nullptr);
         touch(eng::TouchPhase::Began, {663, 20});  // the shower icon, below the page
         ASSERT_TRUE(s->showerActive);
-        EXPECT_EQ(obj_tag, 12);
+        EXPECT_EQ(held(), Tool::Shower);
+        EXPECT_EQ(obj_tag, 12);  // the number the host shows for the shower
         EXPECT_TRUE(phase1_SetingPannel->drawerHidden);
         // The scene layer is squeezed about its middle on a tall screen: send the point that
         // lands at fingerY in it.
@@ -111,7 +112,7 @@ TEST_F(SecondSalonWashingTest, TheShowerWetsCleanHairAtOnceAndSoapyHairOnlyOnceR
     touch(eng::TouchPhase::Began, {663, 20});
     touch(eng::TouchPhase::Moved, finger);
     EXPECT_EQ(strand->rotation(), 180);
-    EXPECT_TRUE(s->toolDone[2]);
+    EXPECT_TRUE(used(s, Tool::Shower));
     EXPECT_TRUE(s->dropsPresent);
     EXPECT_EQ(shown(s->waterDrops, 20), 20);
     EXPECT_EQ(s->dropCounter, 0);
@@ -121,7 +122,7 @@ TEST_F(SecondSalonWashingTest, TheShowerWetsCleanHairAtOnceAndSoapyHairOnlyOnceR
     touch(eng::TouchPhase::Ended, finger);
 
     // Foam hides the drops and puts the towel away; only the rinse of the last bubble wets again.
-    obj_tag = 10;
+    hold(Tool::Shampoo);
     touch(eng::TouchPhase::Began, {175, 560});
     touch(eng::TouchPhase::Moved, {175, 560});  // bubble 0
     touch(eng::TouchPhase::Ended, {175, 560});
@@ -165,7 +166,7 @@ TEST_F(SecondSalonWashingTest, TheTowelWipesNineteenDropsAndTheDrawerComesBack) 
         // The drops trickle; the towel goes to each where it stands now.
         touch(eng::TouchPhase::Moved, s->waterDrops[i]->position());
     }
-    EXPECT_TRUE(s->toolDone[1]);
+    EXPECT_TRUE(used(s, Tool::Towel));
     EXPECT_FALSE(s->towelActive);
     EXPECT_FALSE(s->dropsPresent);
     EXPECT_EQ(s->dropCounter, 20);
