@@ -130,10 +130,9 @@ void BM_ToolMove(benchmark::State& state) {
         director.step(static_cast<float>(eng::kFrameSeconds));
         state.PauseTiming();
         // The cutting tools would have nothing left to cut: give the hair back.
-        for (eng::Sprite* strand : salon->longStrands) {
-            if (!strand) continue;
-            strand->setScaleY(strand->parent() == salon ? 1.0f : 3.0f);
-            strand->setVisible(true);
+        for (const phase1_indianHairSaloon::Strand& strand : salon->strands) {
+            strand.hair->setScaleY(strand.hair->parent() == salon ? 1.0f : 3.0f);
+            strand.hair->setVisible(true);
         }
         state.ResumeTiming();
     }

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "base/Math.hpp"
 #include "common/AssetNames.hpp"
 #include "common/DesignSpace.hpp"
+#include "common/PictureFormat.hpp"
 #include "second_salon/Tool.hpp"
 
 namespace lumesca::second_salon {
@@ -128,21 +130,38 @@ inline constexpr float kItemPulseSeconds = 0.2f;
 inline constexpr double kItemPulsePeak = 0.9;
 inline constexpr float kPromptDelay = 0.1f;
 inline constexpr float kItemsBackAfter = 1.5f;
-// By ToolIndex: shampoo, towel, shower, comb, dryer, scissor, oil, trimmer, curling tool,
-// straightener, colour. The spaces before ".mp3" are the clips' own.
-inline constexpr std::array<const char*, kToolCount> kToolPrompts = {
-    "time to do some shampoo.mp3",
-    "use the towel .mp3",
-    "shower please .mp3",
-    "time to comb the hair .mp3",
-    "use the hair dryer to dry my hair .mp3",
-    "time to cut my hair .mp3",
-    "put some oil .mp3",
-    "kindly trim the hair .mp3",
-    "i wish to do some curls in my hair .mp3",
-    "use a hair straightener .mp3",
-    "choose a nice hair color for me .mp3",
+// Each tool's voice prompt and looping sound, in the order of ToolIndex. The spaces before
+// ".mp3" are the clips' own.
+struct ToolSoundRow {
+    Tool tool;
+    const char* prompt;
+    const char* loop = nullptr;  // none: the colour plays no loop
 };
+// clang-format off
+inline constexpr std::array<ToolSoundRow, kToolCount> kToolSounds{{
+    {.tool = Tool::Shampoo,      .prompt = "time to do some shampoo.mp3",             .loop = "shampoo.mp3"},
+    {.tool = Tool::Towel,        .prompt = "use the towel .mp3",                      .loop = "towel.mp3"},
+    {.tool = Tool::Shower,       .prompt = "shower please .mp3",                      .loop = "shower.mp3"},
+    {.tool = Tool::Comb,         .prompt = "time to comb the hair .mp3",              .loop = "comb.mp3"},
+    {.tool = Tool::Dryer,        .prompt = "use the hair dryer to dry my hair .mp3",  .loop = "hair dryer.mp3"},
+    {.tool = Tool::Scissor,      .prompt = "time to cut my hair .mp3",                .loop = "hair cut.mp3"},
+    {.tool = Tool::Oil,          .prompt = "put some oil .mp3",                       .loop = "hair grow.mp3"},
+    {.tool = Tool::Trimmer,      .prompt = "kindly trim the hair .mp3",               .loop = "hair trimmer.mp3"},
+    {.tool = Tool::Curly,        .prompt = "i wish to do some curls in my hair .mp3", .loop = "hair curl.mp3"},
+    {.tool = Tool::Straightener, .prompt = "use a hair straightener .mp3",            .loop = "hair straiighner.mp3"},
+    {.tool = Tool::Colour,       .prompt = "choose a nice hair color for me .mp3"},
+}};
+// clang-format on
+constexpr const ToolSoundRow& SoundsOf(Tool tool) { return kToolSounds[ToolIndex(tool)]; }
+constexpr bool InToolOrder(const std::array<ToolSoundRow, kToolCount>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].tool != kTools[i]) return false;
+    return true;
+}
+static_assert(InToolOrder(kToolSounds), "a tool's sounds row stands at its ToolIndex");
+// The release stops the loops in this order, the one the host's record of sound calls shows.
+inline constexpr Tool kLoopStopOrder[] = {Tool::Dryer, Tool::Oil,          Tool::Scissor, Tool::Trimmer, Tool::Comb,
+                                          Tool::Curly, Tool::Straightener, Tool::Shower,  Tool::Towel,   Tool::Shampoo};
 
 // The palette opening: the strip goes off the left edge, the palette comes in, its rows slide
 // to their places.
@@ -161,8 +180,6 @@ inline constexpr int kFirstBottleTag = 200;
 inline constexpr float kPageTurnDistance = 150;  // times DesignScaleX
 inline constexpr float kPageTurnSeconds = 0.2f;
 inline constexpr float kIdleEvery = 15.0f;
-inline constexpr int kStripDragging = 10;
-inline constexpr int kStripResting = 1;
 inline constexpr int kLiftedStrandZ = 400;  // a strand the comb has picked up
 inline constexpr float kShowerHeadBelowFinger = 200;
 inline constexpr int kTowelReadyOpacity = 255;
@@ -185,7 +202,6 @@ inline constexpr int kCombedStrandZ = 500;
 using eng::kDegreesPerRadian;
 inline constexpr float kFanStep = 11.25f;
 inline constexpr int kFrontHangingLast = 58;  // strands 0..58 come to the front after a blow
-inline constexpr const char* kCombLoop = "comb.mp3";
 
 // Where the dryer stands off the hair, and where that blows the hair: the first zone holding
 // the probe wins; every bound is strict. Design units, open ends unbounded.
@@ -221,26 +237,16 @@ inline constexpr int kShavedRootOpacity = 200;
 inline constexpr const char* kCutBurst = "HairCuttingParticle.plist";
 inline constexpr int kCutBurstZ = 4000;
 inline constexpr int kCutBurstsAlive = 39;
-inline constexpr const char* kCurlyPiece = "Hair_Color_Curly%d.png";
-inline constexpr const char* kStraightPiece = "Hair_Color_Stright%d.png";
+// A cut piece's picture, by the strand's palette row.
+inline constexpr PictureFormat kCurlyPiece = "Hair_Color_Curly%d.png";
+inline constexpr PictureFormat kStraightPiece = "Hair_Color_Stright%d.png";
 inline constexpr double kOilGrowsUpTo = 2;  // times DesignScaleY
 inline constexpr float kOilGrowth = 0.1f;
 inline constexpr float kFirstMoveFaceAfter = 0.1f;
 inline constexpr float kStyleFrameSeconds = 0.03f;
-inline constexpr const char* kScissorLoop = "hair cut.mp3";
-inline constexpr const char* kTrimmerLoop = "hair trimmer.mp3";
-inline constexpr const char* kOilLoop = "hair grow.mp3";
-inline constexpr const char* kCurlLoop = "hair curl.mp3";
-inline constexpr const char* kStraightenerLoop = "hair straiighner.mp3";
 inline constexpr const char* kBlowFrames[2] = {"Def_hair_blow_animation_Gray_1.png",
                                                "Def_hair_blow_animation_Gray_2.png"};
 inline constexpr const char* kCurlFrame = "Def_hair_curly_Gray_1.png";
-
-// The tools' looping sounds.
-inline constexpr const char* kShampooLoop = "shampoo.mp3";
-inline constexpr const char* kTowelLoop = "towel.mp3";
-inline constexpr const char* kShowerLoop = "shower.mp3";
-inline constexpr const char* kDryerLoop = "hair dryer.mp3";
 
 // The face.
 inline constexpr float kBlinkEvery = 5.0f;

@@ -68,6 +68,25 @@ eng::MenuItem* stripItem(phase1_indianHairSaloon* salon, const StripItem& item) 
     return made;
 }
 
+// The quadrant around `finger` that `p` stands in, counted clockwise from above right; -1 on
+// either of the finger's axes, where no quadrant holds it.
+int QuadrantAround(eng::Vec2 finger, eng::Vec2 p) {
+    if (p.x > finger.x && p.y > finger.y) return 0;
+    if (p.x > finger.x && p.y < finger.y) return 1;
+    if (p.x < finger.x && p.y < finger.y) return 2;
+    if (p.x < finger.x && p.y > finger.y) return 3;
+    return -1;
+}
+
+// The first compass zone holding `at` (layer space), or null.
+const CompassZone* ZoneHolding(eng::Vec2 at) {
+    const float sx = DesignScaleX(), sy = DesignScaleY();
+    for (const CompassZone& zone : kDryerCompass)
+        if (at.x > zone.xAbove * sx && at.x < zone.xBelow * sx && at.y > zone.yAbove * sy && at.y < zone.yBelow * sy)
+            return &zone;
+    return nullptr;
+}
+
 }  // namespace
 
 eng::Scene* phase1_indianHairSaloon::scene() { return LayerCreate<phase1_indianHairSaloon>::scene(); }
@@ -88,10 +107,6 @@ bool phase1_indianHairSaloon::init() {
     isSharing = false;
     isHairView = false;
 
-    bubbleCounter = kBubbleCounterStart;
-    dropCounter = kDropCounterStart;
-    stripPage = 1;
-    dragState = 1;
     SetCurrentTool(Tool::None);
 
     eng::logf(kLog, "Selected Girl %d", SelectedGirl);
@@ -125,7 +140,6 @@ bool phase1_indianHairSaloon::init() {
     setTouchEnabled(true);
     schedule(&phase1_indianHairSaloon::onHideDubaiStrand);
     schedule(&phase1_indianHairSaloon::onCompletion);
-    cutParticleTag = kFirstCutParticleTag;
     return true;
 }
 
@@ -185,8 +199,6 @@ void phase1_indianHairSaloon::buildToolStrip() {
     toolPanel = DesignSprite(kPanelPicture, kPanelAt);
     addChild(toolPanel, kPanelZ);
 
-    stripWidth = kStripWidth;
-    pageWidth = kPageWidth;
     toolStrip = eng::Layer::create();
     toolStrip->setContentSize({kStripSize.x * DesignScaleX(), kStripSize.y * DesignScaleY()});
     addChild(toolStrip, kStripZ);
@@ -343,55 +355,47 @@ void phase1_indianHairSaloon::buildProbes() {
 
 // ---- hair ---------------------------------------------------------------------------------
 
+phase1_indianHairSaloon::Strand* phase1_indianHairSaloon::strandAt(int index) {
+    if (index < 0 || index % 2 != 0) return nullptr;
+    const auto at = static_cast<std::size_t>(index / 2);
+    return at < strands.size() ? &strands[at] : nullptr;
+}
+
 void phase1_indianHairSaloon::setCharacterShortHair() {
-    const int last = hangingStrandLast + uprightStrandCount;
-    for (int i = 0; i <= last && i < kMaxStrands; i += 2) {
-        eng::Sprite* root = eng::Sprite::create(kRootPicture);
-        stretch(root);
-        addChild(root, kRootZ);
-        strandRoots[static_cast<std::size_t>(i)] = root;
+    strands.assign(static_cast<std::size_t>(lastStrandIndex() / 2 + 1), {});
+    int index = 0;
+    for (Strand& strand : strands) {
+        strand.index = index;
+        index += 2;
+        strand.root = eng::Sprite::create(kRootPicture);
+        stretch(strand.root);
+        addChild(strand.root, kRootZ);
+        strand.root->setColor(kStartHairTint);
     }
-    for (const HairRoot& r : HairRootTable(SelectedGirl)) {
-        if (r.index < 0 || r.index > last || r.index % 2 != 0) continue;
-        strandRoots[static_cast<std::size_t>(r.index)]->setPosition(DesignPoint(r.x, r.y));
-    }
-    for (int i = 0; i <= last && i < kMaxStrands; i += 2) {
-        const auto at = static_cast<std::size_t>(i);
-        strandPrevRotation[at] = strandRoots[at]->rotation();
-        strandColorIndex[at] = 0;
-        strandRoots[at]->setColor(kStartHairTint);
-    }
+    for (const HairRoot& r : HairRootTable(SelectedGirl))
+        if (Strand* strand = strandAt(r.index)) strand->root->setPosition(DesignPoint(r.x, r.y));
 }
 
 void phase1_indianHairSaloon::setCharacterHair() {
-    const auto makeStrand = [this](int i) {
-        eng::Sprite* strand = eng::Sprite::create(kStrandPicture);
-        longStrands[static_cast<std::size_t>(i)] = strand;
-        strand->setAnchorPoint(kStrandAnchor);
-        strand->setPosition(strandRoots[static_cast<std::size_t>(i)]->position());
-        return strand;
-    };
-    for (int i = 0; i <= hangingStrandLast && i < kMaxStrands; i += 2) {
-        eng::Sprite* strand = makeStrand(i);
-        strand->setRotation(kHangingRotation);
-        strand->setScaleX(DesignScaleX());
-        strand->setScaleY(Times(kHangingLength, DesignScale()));
-        hangingHairLayer->addChild(strand);
-    }
-    const int last = hangingStrandLast + uprightStrandCount;
-    // Even indices only: the US's hanging group ends on an odd index.
-    for (int j = hangingStrandLast + 1; j <= last && j < kMaxStrands; ++j) {
-        if (j % 2 != 0) continue;
-        eng::Sprite* strand = makeStrand(j);
-        strand->setScaleX(Times(kUprightWidth, DesignScaleX()));
-        strand->setScaleY(DesignScale());
-        addChild(strand, kUprightStrandZ);
-    }
-    for (int i = 0; i <= last && i < kMaxStrands; i += 2) {
-        const auto at = static_cast<std::size_t>(i);
-        strandPrevRotation[at] = longStrands[at]->rotation();
-        strandColorIndex[at] = 0;
-        longStrands[at]->setColor(kStartHairTint);
+    for (Strand& strand : strands) {
+        eng::Sprite* hair = eng::Sprite::create(kStrandPicture);
+        strand.hair = hair;
+        hair->setAnchorPoint(kStrandAnchor);
+        hair->setPosition(strand.root->position());
+        if (strand.index <= hangingStrandLast) {
+            hair->setRotation(kHangingRotation);
+            hair->setScaleX(DesignScaleX());
+            hair->setScaleY(Times(kHangingLength, DesignScale()));
+            hangingHairLayer->addChild(hair);
+        } else {
+            // The US's hanging group ends on an odd index: her first upright strand is the next even one.
+            hair->setScaleX(Times(kUprightWidth, DesignScaleX()));
+            hair->setScaleY(DesignScale());
+            addChild(hair, kUprightStrandZ);
+        }
+        strand.previousRotation = hair->rotation();
+        strand.colourRow = 0;
+        hair->setColor(kStartHairTint);
     }
 }
 
@@ -399,7 +403,7 @@ void phase1_indianHairSaloon::onHideDubaiStrand(float) {
     // The global is read each frame, as the salon always has; another girl's scene has no such
     // strand, so it is looked for first.
     if (SelectedGirl != static_cast<int>(GirlId::Dubai)) return;
-    if (eng::Sprite* strand = longStrands[kDubaiHiddenStrand]) strand->setVisible(false);
+    if (Strand* strand = strandAt(kDubaiHiddenStrand)) strand->hair->setVisible(false);
 }
 
 // ---- touches, tools and the palette: the play itself --------------------------------------
@@ -415,16 +419,15 @@ void phase1_indianHairSaloon::logPosition() {
 }
 
 void phase1_indianHairSaloon::stopBottlePulses() {
-    for (int i = 0; i < kBottles; ++i) {
-        colorBottles[static_cast<std::size_t>(i)]->stopAllActions();
-        colorBottleCaps[static_cast<std::size_t>(i)]->stopAllActions();
-    }
+    for (eng::MenuItem* bottle : colorBottles) bottle->stopAllActions();
+    for (eng::MenuItem* cap : colorBottleCaps) cap->stopAllActions();
 }
 
-void phase1_indianHairSaloon::startLoop(unsigned& id, const char* clip) {
+void phase1_indianHairSaloon::startLoop(Tool tool) {
     eng::Audio& audio = eng::Audio::instance();
+    unsigned& id = soundIdOf(tool);
     if (id != 0) audio.stopEffect(id);
-    id = audio.playEffect(clip, true);
+    id = audio.playEffect(SoundsOf(tool).loop, true);
 }
 
 void phase1_indianHairSaloon::touchesBegan(const eng::TouchSet& touches) {
@@ -439,9 +442,9 @@ void phase1_indianHairSaloon::touchesBegan(const eng::TouchSet& touches) {
     moveProbes();
     unschedule(&phase1_indianHairSaloon::onIdle);
     if (!paletteOpen && toolStrip->boundingBox().containsPoint(touchPoint)) {
-        dragState = kStripDragging;
-        lockedLeft = 0;
-        lockedRight = 0;
+        dragState = StripDrag::Dragging;
+        lockedLeft = false;
+        lockedRight = false;
         dragStartX = static_cast<int>(touchPoint.x);
     }
     if (stripPage == 1) {
@@ -452,7 +455,7 @@ void phase1_indianHairSaloon::touchesBegan(const eng::TouchSet& touches) {
             showerActive = true;
             showerIcon->setVisible(false);
             SetCurrentTool(Tool::Shower);
-            startLoop(showerSoundId, kShowerLoop);
+            startLoop(Tool::Shower);
             showerHead->setPosition(touchPoint.x, touchPoint.y - kShowerHeadBelowFinger * DesignScaleY());
             if (!promptPlayed[ToolIndex(Tool::Shower)]) {
                 ItemTouchOff();
@@ -466,8 +469,8 @@ void phase1_indianHairSaloon::touchesBegan(const eng::TouchSet& touches) {
             if (phase1_SetingPannel) phase1_SetingPannel->tabtool();
             towelIcon->setVisible(false);
             towelActive = true;
-            startLoop(towelSoundId, kTowelLoop);
-            audio.pauseEffect(towelSoundId);
+            startLoop(Tool::Towel);
+            audio.pauseEffect(soundIdOf(Tool::Towel));
             if (!promptPlayed[ToolIndex(Tool::Towel)]) {
                 ItemTouchOff();
                 scheduleOnce(&phase1_indianHairSaloon::onAllVocal, kPromptDelay);
@@ -486,7 +489,7 @@ void phase1_indianHairSaloon::touchesBegan(const eng::TouchSet& touches) {
         eyeClose();
         if (dryerStrokeFresh) {
             dryerStrokeFresh = false;
-            startLoop(dryerSoundId, kDryerLoop);
+            startLoop(Tool::Dryer);
         }
     }
     logPosition();
@@ -499,8 +502,8 @@ void phase1_indianHairSaloon::pressTool() {
     if (phase1_SetingPannel) phase1_SetingPannel->tabtool();
     switch (tool) {
         case Tool::Shampoo:
-            startLoop(shampooSoundId, kShampooLoop);
-            eng::Audio::instance().pauseEffect(shampooSoundId);
+            startLoop(Tool::Shampoo);
+            eng::Audio::instance().pauseEffect(soundIdOf(Tool::Shampoo));
             break;
         case Tool::Comb:
             combStrokeFresh = true;
@@ -526,16 +529,11 @@ void phase1_indianHairSaloon::pressTool() {
 
 void phase1_indianHairSaloon::combPick() {
     const eng::Rect probe = toolProbe->boundingBox();
-    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
-        const auto at = static_cast<std::size_t>(i);
-        eng::Sprite* strand = longStrands[at];
-        if (!strand) continue;
-        if (!probe.intersects(strand->boundingBox())) {
-            combPicked[at] = 0;
-            continue;
-        }
-        if (i >= hangingStrandLast) strand->parent()->reorderChild(strand, kLiftedStrandZ);
-        combPicked[at] = 1;
+    for (Strand& strand : strands) {
+        strand.combPicked = probe.intersects(strand.hair->boundingBox());
+        if (!strand.combPicked) continue;
+        if (strand.index >= hangingStrandLast) strand.hair->parent()->reorderChild(strand.hair, kLiftedStrandZ);
+        // The count runs on from press to press: a press ends at the fourth pick since the last end.
         if (++combPickCount == 4) {
             combPickCount = 0;
             return;
@@ -543,19 +541,21 @@ void phase1_indianHairSaloon::combPick() {
     }
 }
 
+bool phase1_indianHairSaloon::anyColourPicked() const {
+    return std::find(colorPicked.begin(), colorPicked.end(), true) != colorPicked.end();
+}
+
+void phase1_indianHairSaloon::paint(Strand& strand) {
+    strand.hair->setColor(selectedColor);
+    strand.root->setColor(selectedColor);
+    strand.colourRow = selectedColorIndex;
+}
+
 void phase1_indianHairSaloon::colourPress() {
-    const bool anyPicked = std::any_of(colorPicked.begin(), colorPicked.end(), [](int picked) { return picked == 1; });
-    if (!anyPicked) return;
+    if (!anyColourPicked()) return;
     const eng::Rect probe = toolProbe->boundingBox();
-    const eng::Color3 colour{static_cast<std::uint8_t>(selectedColor[0]), static_cast<std::uint8_t>(selectedColor[1]),
-                             static_cast<std::uint8_t>(selectedColor[2])};
-    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
-        const auto at = static_cast<std::size_t>(i);
-        if (!longStrands[at] || !strandRoots[at] || !probe.intersects(longStrands[at]->boundingBox())) continue;
-        longStrands[at]->setColor(colour);
-        strandRoots[at]->setColor(colour);
-        strandColorIndex[at] = selectedColorIndex;
-    }
+    for (Strand& strand : strands)
+        if (probe.intersects(strand.hair->boundingBox())) paint(strand);
 }
 
 void phase1_indianHairSaloon::touchesMoved(const eng::TouchSet& touches) {
@@ -605,9 +605,9 @@ void phase1_indianHairSaloon::shampooMove() {
     }
     eng::Audio& audio = eng::Audio::instance();
     if (foamed) {
-        audio.resumeEffect(shampooSoundId);
+        audio.resumeEffect(soundIdOf(Tool::Shampoo));
     } else {
-        audio.pauseEffect(shampooSoundId);
+        audio.pauseEffect(soundIdOf(Tool::Shampoo));
     }
 }
 
@@ -632,12 +632,10 @@ void phase1_indianHairSaloon::showerMove() {
 
     const eng::Rect water = showerProbe->boundingBox();
     if (hairArea && water.intersects(hairArea->boundingBox())) {
-        for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
-            const auto at = static_cast<std::size_t>(i);
-            eng::Sprite* strand = longStrands[at];
-            if (!strand || !strandRoots[at] || !water.intersects(strand->boundingBox())) continue;
+        for (Strand& strand : strands) {
+            if (!water.intersects(strand.hair->boundingBox())) continue;
             toolDone[ToolIndex(Tool::Shower)] = true;
-            strand->setRotation(kWetRotation);
+            strand.hair->setRotation(kWetRotation);
             if (!dropsPresent && !bubblesPresent) showDrops();
         }
     }
@@ -660,9 +658,9 @@ void phase1_indianHairSaloon::towelMove() {
     const eng::Rect towel = towelInHand->boundingBox();
     eng::Audio& audio = eng::Audio::instance();
     if (faceSprite && towel.intersects(faceSprite->boundingBox())) {
-        audio.resumeEffect(towelSoundId);
+        audio.resumeEffect(soundIdOf(Tool::Towel));
     } else {
-        audio.pauseEffect(towelSoundId);
+        audio.pauseEffect(soundIdOf(Tool::Towel));
     }
     for (std::size_t d = 0; d < kDropHomes.size(); ++d) {
         eng::Sprite* drop = waterDrops[d];
@@ -677,7 +675,7 @@ void phase1_indianHairSaloon::towelMove() {
             dropCounter = kDropCounterStart;
             if (phase1_SetingPannel) phase1_SetingPannel->viewPannel();
             if (INDIAPatricle) INDIAPatricle->particleShow(false, {kDryDoneAt.x, kDryDoneAt.y});
-            audio.stopEffect(towelSoundId);
+            audio.stopEffect(soundIdOf(Tool::Towel));
             towelActive = false;
             towelIcon->setVisible(true);
             towelIcon->setOpacity(kTowelIconOpacity);
@@ -690,19 +688,17 @@ void phase1_indianHairSaloon::towelMove() {
 void phase1_indianHairSaloon::combMove() {
     if (combStrokeFresh) {
         combStrokeFresh = false;
-        startLoop(combSoundId, kCombLoop);
+        startLoop(Tool::Comb);
     }
     const eng::Vec2 travel = lastMovePoint - strokeStart;
     const float angle = std::atan2(travel.x, travel.y) * kDegreesPerRadian;
-    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
-        const auto at = static_cast<std::size_t>(i);
-        eng::Sprite* strand = longStrands[at];
-        if (!strand || !strandRoots[at] || combPicked[at] != 1) continue;
+    for (Strand& strand : strands) {
+        if (!strand.combPicked) continue;
         toolDone[ToolIndex(Tool::Comb)] = true;
-        if (i >= hangingStrandLast) strand->parent()->reorderChild(strand, kCombedStrandZ);
-        const float turned = strand->rotation() + angle - strandPrevRotation[at];
-        strand->setRotation(turned);
-        strandPrevRotation[at] = turned;
+        if (strand.index >= hangingStrandLast) strand.hair->parent()->reorderChild(strand.hair, kCombedStrandZ);
+        const float turned = strand.hair->rotation() + angle - strand.previousRotation;
+        strand.hair->setRotation(turned);
+        strand.previousRotation = turned;
     }
 }
 
@@ -710,7 +706,7 @@ void phase1_indianHairSaloon::dryerMove() {
     eyeClose();
     if (dryerStrokeFresh) {
         dryerStrokeFresh = false;
-        startLoop(dryerSoundId, kDryerLoop);
+        startLoop(Tool::Dryer);
     }
     // The press set the strands' blow animations going; a move only turns them.
     strokeMoving = true;
@@ -727,44 +723,32 @@ void phase1_indianHairSaloon::rerun(eng::Sprite* strand, eng::Action* action) {
 
 void phase1_indianHairSaloon::Curly_Stright_Blow_Animation() {
     std::vector<std::string> frames;
-    std::array<eng::RefPtr<eng::Animate>, kMaxStrands>* animations = nullptr;
-    std::array<eng::RefPtr<eng::Action>, kMaxStrands>* animates = nullptr;
-    std::array<eng::RefPtr<eng::Action>, kMaxStrands>* repeats = nullptr;
+    eng::RefPtr<eng::Action> Strand::*family = nullptr;
     switch (CurrentTool()) {
         case Tool::Dryer:
             frames = {kBlowFrames[0], kBlowFrames[1]};
-            animations = &blowAnimations;
-            animates = &blowAnimates;
-            repeats = &strandActions;
+            family = &Strand::blow;
             break;
         case Tool::Straightener:
             frames = {kStrandPicture};
-            animations = &straightAnimations;
-            animates = &straightAnimates;
-            repeats = &straightActions;
+            family = &Strand::straighten;
             break;
         case Tool::Curly:
             frames = {kCurlFrame};
-            animations = &curlAnimations;
-            animates = &curlAnimates;
-            repeats = &curlActions;
+            family = &Strand::curl;
             break;
         default: return;
     }
-    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
-        const auto at = static_cast<std::size_t>(i);
-        // The family's earlier actions go: a strand still running one keeps it until stopped.
-        eng::Animate* animate = eng::Animate::create(frames, kStyleFrameSeconds, eng::TextureFit::own);
-        (*animations)[at] = animate;
-        (*animates)[at] = animate;
-        (*repeats)[at] = eng::RepeatForever::create(animate);
-    }
+    // The family's earlier actions go: a strand still running one keeps it until stopped.
+    for (Strand& strand : strands)
+        strand.*family =
+            eng::RepeatForever::create(eng::Animate::create(frames, kStyleFrameSeconds, eng::TextureFit::own));
 }
 
-void phase1_indianHairSaloon::firstMove(bool& fresh, unsigned* soundId, const char* loop, bool sad) {
+void phase1_indianHairSaloon::firstMove(Tool tool, bool& fresh, bool sad) {
     if (!fresh) return;
     fresh = false;
-    if (soundId) startLoop(*soundId, loop);
+    if (SoundsOf(tool).loop) startLoop(tool);
     scheduleOnce(sad ? &phase1_indianHairSaloon::onSad : &phase1_indianHairSaloon::onHappy, kFirstMoveFaceAfter);
 }
 
@@ -780,11 +764,10 @@ void phase1_indianHairSaloon::cutStrand(eng::Sprite* strand) {
     }
 }
 
-void phase1_indianHairSaloon::choosePiece(int i) {
-    const auto at = static_cast<std::size_t>(i);
-    const int row = std::clamp(strandColorIndex[at], 0, kPaletteRows - 1);
-    cutPieceTexture =
-        eng::TextureCache::instance().textureForFile(eng::format(strandCurly[at] ? kCurlyPiece : kStraightPiece, row));
+void phase1_indianHairSaloon::choosePiece(const Strand& strand) {
+    const int row = std::clamp(strand.colourRow, 0, kPaletteRows - 1);
+    const PictureFormat& piece = strand.curly ? kCurlyPiece : kStraightPiece;
+    cutPieceTexture = eng::TextureCache::instance().textureForFile(eng::format(piece.c_str(), row));
 }
 
 void phase1_indianHairSaloon::cutBurst() {
@@ -803,96 +786,81 @@ void phase1_indianHairSaloon::cutBurst() {
 }
 
 void phase1_indianHairSaloon::scissorMove() {
-    firstMove(scissorStrokeFresh, &scissorSoundId, kScissorLoop, true);
+    firstMove(Tool::Scissor, scissorStrokeFresh, true);
     const eng::Rect probe = toolProbe->boundingBox();
-    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
-        eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)];
-        if (!strand || !strandRoots[static_cast<std::size_t>(i)] || !probe.intersects(strand->boundingBox())) continue;
+    for (Strand& strand : strands) {
+        if (!probe.intersects(strand.hair->boundingBox())) continue;
         toolDone[ToolIndex(Tool::Scissor)] = true;
-        cutStrand(strand);
-        choosePiece(i);
-        if (strand->isVisible() && static_cast<double>(strand->scaleY()) > kUncutBelow) cutBurst();
+        cutStrand(strand.hair);
+        choosePiece(strand);
+        const double length = strand.hair->scaleY();
+        if (strand.hair->isVisible() && length > kUncutBelow) cutBurst();
     }
 }
 
 void phase1_indianHairSaloon::trimmerMove() {
-    firstMove(trimmerStrokeFresh, &trimmerSoundId, kTrimmerLoop, true);
+    firstMove(Tool::Trimmer, trimmerStrokeFresh, true);
     const eng::Rect probe = toolProbe->boundingBox();
-    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
-        const auto at = static_cast<std::size_t>(i);
-        eng::Sprite* strand = longStrands[at];
-        eng::Sprite* root = strandRoots[at];
-        if (!strand || !root || !strand->isVisible() || !probe.intersects(strand->boundingBox())) continue;
+    for (Strand& strand : strands) {
+        if (!strand.hair->isVisible() || !probe.intersects(strand.hair->boundingBox())) continue;
         toolDone[ToolIndex(Tool::Trimmer)] = true;
-        cutStrand(strand);
-        const double length = strand->scaleY();
-        if (length < kUncutBelow) root->setVisible(true);
-        choosePiece(i);
+        cutStrand(strand.hair);
+        const double length = strand.hair->scaleY();
+        if (length < kUncutBelow) strand.root->setVisible(true);
+        choosePiece(strand);
         cutBurst();
         if (length <= kUncutBelow) {
-            strand->setVisible(false);
-            root->setOpacity(kShavedRootOpacity);
+            strand.hair->setVisible(false);
+            strand.root->setOpacity(kShavedRootOpacity);
         }
     }
 }
 
 void phase1_indianHairSaloon::oilMove() {
-    firstMove(oilStrokeFresh, &oilSoundId, kOilLoop, false);
+    firstMove(Tool::Oil, oilStrokeFresh, false);
     oilParticle->setPosition(touchPoint);
     const eng::Rect probe = toolProbe->boundingBox();
-    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
-        const auto at = static_cast<std::size_t>(i);
-        eng::Sprite* strand = longStrands[at];
-        if (!strand || !strandRoots[at] || !probe.intersects(strand->boundingBox())) continue;
+    const double longest = kOilGrowsUpTo * DesignScaleY();
+    for (Strand& strand : strands) {
+        if (!probe.intersects(strand.hair->boundingBox())) continue;
         toolDone[ToolIndex(Tool::Oil)] = true;
-        if (static_cast<double>(strand->scaleY()) < kOilGrowsUpTo * static_cast<double>(DesignScaleY())) {
-            strand->setVisible(true);
-            strandRoots[at]->setVisible(true);
-            strand->setScaleY(strand->scaleY() + kOilGrowth);
+        const double length = strand.hair->scaleY();
+        if (length < longest) {
+            strand.hair->setVisible(true);
+            strand.root->setVisible(true);
+            strand.hair->setScaleY(strand.hair->scaleY() + kOilGrowth);
         }
     }
     frontHangingStrands();
 }
 
 void phase1_indianHairSaloon::styleMove(bool curl) {
-    if (curl) {
-        firstMove(curlyStrokeFresh, &curlySoundId, kCurlLoop, false);
-    } else {
-        firstMove(straightenerStrokeFresh, &straightenerSoundId, kStraightenerLoop, false);
-    }
+    const Tool tool = curl ? Tool::Curly : Tool::Straightener;
+    firstMove(tool, curl ? curlyStrokeFresh : straightenerStrokeFresh, false);
     if (rebuildStyleActions) {
         Curly_Stright_Blow_Animation();
         rebuildStyleActions = false;
     }
-    auto& actions = curl ? curlActions : straightActions;
+    const auto family = curl ? &Strand::curl : &Strand::straighten;
     const eng::Rect probe = toolProbe->boundingBox();
-    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
-        const auto at = static_cast<std::size_t>(i);
-        eng::Sprite* strand = longStrands[at];
-        if (!strand || !strandRoots[at]) continue;
-        strand->stopAllActions();
-        if (!probe.intersects(strand->boundingBox())) continue;
-        toolDone[ToolIndex(curl ? Tool::Curly : Tool::Straightener)] = true;
+    for (Strand& strand : strands) {
+        strand.hair->stopAllActions();
+        if (!probe.intersects(strand.hair->boundingBox())) continue;
+        toolDone[ToolIndex(tool)] = true;
         // A family never built (the tool set from outside) has nothing to run.
-        if (eng::Action* action = actions[at].get()) strand->runAction(action);
-        strandCurly[at] = curl ? 1 : 0;
+        if (eng::Action* action = (strand.*family).get()) strand.hair->runAction(action);
+        strand.curly = curl;
     }
 }
 
 void phase1_indianHairSaloon::colourMove() {
-    firstMove(colorStrokeFresh, nullptr, nullptr, false);
-    const bool anyPicked = std::any_of(colorPicked.begin(), colorPicked.end(), [](int picked) { return picked == 1; });
-    if (!anyPicked) return;
+    firstMove(Tool::Colour, colorStrokeFresh, false);
+    if (!anyColourPicked()) return;
     const eng::Rect probe = toolProbe->boundingBox();
-    const eng::Color3 colour{static_cast<std::uint8_t>(selectedColor[0]), static_cast<std::uint8_t>(selectedColor[1]),
-                             static_cast<std::uint8_t>(selectedColor[2])};
-    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
-        const auto at = static_cast<std::size_t>(i);
-        if (!longStrands[at] || !strandRoots[at] || !probe.intersects(longStrands[at]->boundingBox())) continue;
+    for (Strand& strand : strands) {
+        if (!probe.intersects(strand.hair->boundingBox())) continue;
         toolDone[ToolIndex(Tool::Colour)] = true;
-        strandColorIndex[at] = selectedColorIndex;
-        longStrands[at]->setColor(colour);
-        strandRoots[at]->setColor(colour);
+        paint(strand);
     }
 }
 
@@ -909,59 +877,42 @@ void phase1_indianHairSaloon::dryerBlow(bool counts) {
 
 void phase1_indianHairSaloon::QuadrantFan(eng::Vec2 finger) {
     float running[4] = {0, 90, 180, 270};
-    for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
-        const auto at = static_cast<std::size_t>(i);
-        eng::Sprite* strand = longStrands[at];
-        if (!strand || !strandRoots[at]) continue;
-        strandCurly[at] = 0;
-        const eng::Vec2 p = strand->position();
-        int quadrant = -1;
-        if (p.x > finger.x && p.y > finger.y)
-            quadrant = 0;
-        else if (p.x > finger.x && p.y < finger.y)
-            quadrant = 1;
-        else if (p.x < finger.x && p.y < finger.y)
-            quadrant = 2;
-        else if (p.x < finger.x && p.y > finger.y)
-            quadrant = 3;
-        if (quadrant >= 0) {
+    for (Strand& strand : strands) {
+        strand.curly = false;
+        if (const int quadrant = QuadrantAround(finger, strand.hair->position()); quadrant >= 0) {
             float& a = running[quadrant];
             const float start = 90.0f * static_cast<float>(quadrant);
             if (a <= start + 90) {
-                strand->setRotation(a);
+                strand.hair->setRotation(a);
                 a += kFanStep;
-                strandPrevRotation[at] = a;
+                strand.previousRotation = a;
             } else {
                 a = start;
             }
         }
-        if (!strokeMoving) rerun(strand, strandActions[at].get());
+        if (!strokeMoving) rerun(strand.hair, strand.blow.get());
     }
 }
 
 void phase1_indianHairSaloon::DryerCompass(eng::Vec2 at) {
-    const float x = at.x, y = at.y, sx = DesignScaleX(), sy = DesignScaleY();
-    for (const CompassZone& zone : kDryerCompass) {
-        if (!(x > zone.xAbove * sx && x < zone.xBelow * sx && y > zone.yAbove * sy && y < zone.yBelow * sy)) continue;
-        for (int i = 0; i <= lastStrandIndex() && i < kMaxStrands; i += 2) {
-            const auto index = static_cast<std::size_t>(i);
-            eng::Sprite* strand = longStrands[index];
-            if (!strand || !strandRoots[index]) continue;
-            strand->setRotation(zone.angle);
-            if (!strokeMoving) rerun(strand, strandActions[index].get());
-            strandPrevRotation[index] = zone.angle;
-        }
-        return;
+    const CompassZone* zone = ZoneHolding(at);
+    if (!zone) return;
+    for (Strand& strand : strands) {
+        strand.hair->setRotation(zone->angle);
+        if (!strokeMoving) rerun(strand.hair, strand.blow.get());
+        strand.previousRotation = zone->angle;
     }
 }
 
 void phase1_indianHairSaloon::frontHangingStrands() {
-    for (int i = 0; i <= kFrontHangingLast && i <= lastStrandIndex(); i += 2)
-        if (eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)]) strand->parent()->reorderChild(strand, 0);
+    for (Strand& strand : strands) {
+        if (strand.index > kFrontHangingLast) break;
+        strand.hair->parent()->reorderChild(strand.hair, 0);
+    }
 }
 
 void phase1_indianHairSaloon::dragStrip() {
-    if (dragState != kStripDragging || paletteOpen || strokeActive) return;
+    if (dragState != StripDrag::Dragging || paletteOpen || strokeActive) return;
     if (!toolStrip->boundingBox().containsPoint(touchPoint)) return;
     const float x = touchPoint.x;
     const float s = x - static_cast<float>(dragStartX);
@@ -975,11 +926,11 @@ void phase1_indianHairSaloon::dragStrip() {
     if (s > 0 && !lockedLeft) {
         follow();
         movedRight = true;
-        lockedRight = 1;
+        lockedRight = true;
     } else if (s < 0 && !lockedRight) {
         follow();
         movedLeft = true;
-        lockedLeft = 1;
+        lockedLeft = true;
     }
 }
 
@@ -1029,7 +980,7 @@ void phase1_indianHairSaloon::releaseStrip() {
             moveStripTo(stripPage);
         }
         movedLeft = false;
-        dragState = kStripResting;
+        dragState = StripDrag::Resting;
     }
     if (movedRight) {
         const bool far = dragged <= -turn;
@@ -1043,7 +994,7 @@ void phase1_indianHairSaloon::releaseStrip() {
             moveStripTo(stripPage);
         }
         movedRight = false;
-        dragState = kStripResting;
+        dragState = StripDrag::Resting;
     }
 }
 
@@ -1065,14 +1016,9 @@ void phase1_indianHairSaloon::touchesEnded(const eng::TouchSet& touches) {
     }
     releaseStrip();
     oilParticle->setPosition(kProbeParkedRaw);
-    const int last = lastStrandIndex();
-    for (int i = hangingStrandLast; i <= last && i < kMaxStrands; ++i) {
-        if (i < 0 || i % 2 != 0) continue;
-        if (eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)])
-            strand->parent()->reorderChild(strand, kUprightStrandZ);
-    }
-    for (int i = 0; i <= last && i < kMaxStrands; i += 2)
-        if (eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)]) strand->stopAllActions();
+    for (Strand& strand : strands)
+        if (strand.index >= hangingStrandLast) strand.hair->parent()->reorderChild(strand.hair, kUprightStrandZ);
+    for (Strand& strand : strands) strand.hair->stopAllActions();
     switch (CurrentTool()) {
         case Tool::Shampoo:
         case Tool::Scissor:
@@ -1085,11 +1031,8 @@ void phase1_indianHairSaloon::touchesEnded(const eng::TouchSet& touches) {
             break;
         case Tool::Comb:
             if (phase1_SetingPannel) phase1_SetingPannel->viewPannel();
-            for (int i = hangingStrandLast + 1; i <= last && i < kMaxStrands; ++i) {
-                if (i % 2 != 0) continue;
-                if (eng::Sprite* strand = longStrands[static_cast<std::size_t>(i)])
-                    strand->parent()->reorderChild(strand, kUprightStrandZ);
-            }
+            for (Strand& strand : strands)
+                if (strand.index > hangingStrandLast) strand.hair->parent()->reorderChild(strand.hair, kUprightStrandZ);
             break;
         case Tool::Dryer:
             if (phase1_SetingPannel) phase1_SetingPannel->viewPannel();
@@ -1100,9 +1043,7 @@ void phase1_indianHairSaloon::touchesEnded(const eng::TouchSet& touches) {
     }
     strokeActive = false;
     eng::Audio& audio = eng::Audio::instance();
-    for (unsigned id : {dryerSoundId, oilSoundId, scissorSoundId, trimmerSoundId, combSoundId, curlySoundId,
-                        straightenerSoundId, showerSoundId, towelSoundId, shampooSoundId})
-        audio.stopEffect(id);
+    for (const Tool tool : kLoopStopOrder) audio.stopEffect(soundIdOf(tool));
 }
 
 void phase1_indianHairSaloon::touchesCancelled(const eng::TouchSet& touches) { touchesEnded(touches); }
@@ -1221,7 +1162,7 @@ void phase1_indianHairSaloon::AllVocal() {
         bool& played = promptPlayed[ToolIndex(tool)];
         if (!atHand || played) continue;
         played = true;
-        eng::Audio::instance().playEffect(kToolPrompts[ToolIndex(tool)], false);
+        eng::Audio::instance().playEffect(SoundsOf(tool).prompt, false);
     }
     // The items come back even when nothing played (the tool was put down within the delay):
     // else they would stay dead.
@@ -1238,10 +1179,7 @@ void phase1_indianHairSaloon::Color_Selection_Action(eng::MenuItem* item) {
     }
     SetCurrentTool(Tool::Colour);
     eng::Audio::instance().playEffect(kColourPickSound, false);
-    for (int i = 0; i < kBottles; ++i) {
-        colorBottles[static_cast<std::size_t>(i)]->stopAllActions();
-        colorBottleCaps[static_cast<std::size_t>(i)]->stopAllActions();
-    }
+    stopBottlePulses();
     const float grow = Times(kBottlePulseGrowth, DesignScale());
     const auto pulse = [grow] {
         return eng::RepeatForever::create(eng::Sequence::create(
@@ -1252,11 +1190,8 @@ void phase1_indianHairSaloon::Color_Selection_Action(eng::MenuItem* item) {
     colorBottleCaps[at]->runAction(pulse());
     colorBottles[at]->runAction(pulse());
     selectedColorIndex = row;
-    colorPicked[at] = 1;
-    const eng::Color3 c = kHairPalette[at];
-    selectedColor[0] = c.r;
-    selectedColor[1] = c.g;
-    selectedColor[2] = c.b;
+    colorPicked[at] = true;
+    selectedColor = kHairPalette[at];
 }
 
 // ---- the face -----------------------------------------------------------------------------

@@ -3,23 +3,25 @@
 // No screen of the game leads here; a caller builds it with `scene()` once a girl is chosen.
 //
 // Ownership: the scene owns the layer; the layer owns every node it makes through the scene
-// graph, and every node member below is a plain pointer that does not own. The three families
-// of per-strand style actions are the exception: the layer holds them itself (RefPtr), to be
-// reused across strokes. `phase1_SetingPannel` and `INDIAPatricle` name this scene's drawer and
+// graph, and every node member below is a plain pointer that does not own. The strands' style
+// actions are the exception: each strand record holds its own (RefPtr), to be reused across
+// strokes. `phase1_SetingPannel` and `INDIAPatricle` name this scene's drawer and
 // particle layer while it lives, and are cleared when it goes.
 //
 // Strand index: the girl's strands carry the indices 0..hangingStrandLast (hanging, behind her
 // in `hangingHairLayer`) and on to hangingStrandLast + uprightStrandCount (standing up from her
-// scalp). Only even indices carry a root and a strand; odd entries stay null, and every loop
-// over the strands takes the even indices only.
+// scalp). Only even indices carry a root and a strand: `strands` holds one record for each, in
+// index order, the record of index i at i / 2.
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "base/Math.hpp"
 #include "base/Ref.hpp"
 #include "common/LayerCreate.hpp"
 #include "scene/Layer.hpp"
+#include "second_salon/SecondSalonLayout.hpp"
 #include "second_salon/Tool.hpp"
 
 namespace eng {
@@ -40,7 +42,6 @@ struct SecondSalonGirl;
 class phase1_indianHairSaloon final : public eng::Layer {
     LUMESCA_GAME_CLASS(phase1_indianHairSaloon)
 
-    static constexpr int kMaxStrands = 1000;  // more than any girl's last index
     static constexpr int kPages = 5;
     static constexpr int kBottles = 150;
     static constexpr int kBubbleSlots = 200;
@@ -111,133 +112,140 @@ class phase1_indianHairSaloon final : public eng::Layer {
     void onAllVocal(float dt);
     void onComVocal(float dt);
 
+    // One strand of her hair: the root on her scalp and the long strand standing on it, with what
+    // the tools keep of it. Both sprites are the scene's (a hanging strand is a child of
+    // `hangingHairLayer`) and are never null.
+    struct Strand {
+        int index = 0;  // even: up to hangingStrandLast it hangs, above it it stands up
+        eng::Sprite* root = nullptr;
+        eng::Sprite* hair = nullptr;
+        float previousRotation = 0;  // degrees: where the comb or the dryer left it
+        int colourRow = 0;           // the palette row of its tint, which its cut pieces wear
+        bool curly = false;          // the curling tool styled it last: its cut pieces curl
+        bool combPicked = false;     // the comb's last press took it up
+        // Its style actions, one family per style tool, built when that tool is chosen and
+        // reused by its strokes.
+        eng::RefPtr<eng::Action> blow;
+        eng::RefPtr<eng::Action> straighten;
+        eng::RefPtr<eng::Action> curl;
+    };
+    // The strand on the root with even index `index`; null for an odd index or one she lacks.
+    Strand* strandAt(int index);
+
+    // The effect id of the tool's looping sound, 0 before it first played.
+    unsigned& soundIdOf(second_salon::Tool tool) { return soundIds[second_salon::ToolIndex(tool)]; }
+
+    // The strip's drag: resting, or following a finger that went down on it.
+    enum class StripDrag { Resting, Dragging };
+
     // ---- members, in the order the salon's tools know them
-    std::array<bool, second_salon::kToolCount> toolDone;  // by ToolIndex
-    bool phaseDone;
-    int uprightStrandCount;
-    int hangingStrandLast;
-    eng::Layer* girlLayer;
-    eng::Sprite* bodySprite;
-    eng::Sprite* faceSprite;
-    eng::Sprite* earLeft;
-    eng::Sprite* earRight;
-    eng::Sprite* eyeWhiteLeft;
-    eng::Sprite* eyeWhiteRight;  // null for Egypt
-    eng::Sprite* irisLeft;
-    eng::Sprite* irisRight;
-    eng::Sprite* eyebrowLeft;
-    eng::Sprite* eyebrowRight;
-    eng::Sprite* eyelidLeft;
-    eng::Sprite* eyelidRight;
-    eng::Sprite* noseSprite;
-    eng::Sprite* lipsSprite;
-    eng::Vec2 irisHome[2];
-    eng::Sprite* towelIcon;
-    eng::Sprite* showerIcon;
-    bool towelActive;
-    bool showerActive;
-    bool movedLeft;
-    bool movedRight;
-    int stripWidth;
-    int pageWidth;
-    int stripPage;
-    int dragDistance;
-    int dragState;
-    int dragStartX;
-    int lockedRight;
-    int lockedLeft;
-    eng::Layer* toolStrip;
-    std::array<eng::Layer*, kPages> stripPageLayers;
-    eng::Sprite* toolPanel;
-    eng::Sprite* hairArea;
-    eng::Layer* paletteLayer;
-    bool paletteOpen;
-    bool dryerStrokeFresh;
-    bool oilStrokeFresh;
-    bool scissorStrokeFresh;
-    bool trimmerStrokeFresh;
-    bool combStrokeFresh;
-    bool curlyStrokeFresh;
-    bool straightenerStrokeFresh;
-    bool colorStrokeFresh;
-    std::array<int, kMaxStrands> combPicked;
-    int combPickCount;
+    std::array<bool, second_salon::kToolCount> toolDone{};  // by ToolIndex
+    bool phaseDone = false;
+    int uprightStrandCount = 0;
+    int hangingStrandLast = 0;
+    eng::Layer* girlLayer = nullptr;
+    eng::Sprite* bodySprite = nullptr;
+    eng::Sprite* faceSprite = nullptr;
+    eng::Sprite* earLeft = nullptr;
+    eng::Sprite* earRight = nullptr;
+    eng::Sprite* eyeWhiteLeft = nullptr;
+    eng::Sprite* eyeWhiteRight = nullptr;  // null for Egypt
+    eng::Sprite* irisLeft = nullptr;
+    eng::Sprite* irisRight = nullptr;
+    eng::Sprite* eyebrowLeft = nullptr;
+    eng::Sprite* eyebrowRight = nullptr;
+    eng::Sprite* eyelidLeft = nullptr;
+    eng::Sprite* eyelidRight = nullptr;
+    eng::Sprite* noseSprite = nullptr;
+    eng::Sprite* lipsSprite = nullptr;
+    eng::Vec2 irisHome[2]{};
+    eng::Sprite* towelIcon = nullptr;
+    eng::Sprite* showerIcon = nullptr;
+    bool towelActive = false;
+    bool showerActive = false;
+    bool movedLeft = false;
+    bool movedRight = false;
+    int stripWidth = second_salon::kStripWidth;
+    int pageWidth = second_salon::kPageWidth;
+    int stripPage = 1;
+    int dragDistance = 0;
+    StripDrag dragState = StripDrag::Resting;
+    int dragStartX = 0;
+    // A drag follows the finger only the way it first went.
+    bool lockedRight = false;
+    bool lockedLeft = false;
+    eng::Layer* toolStrip = nullptr;
+    std::array<eng::Layer*, kPages> stripPageLayers{};
+    eng::Sprite* toolPanel = nullptr;
+    eng::Sprite* hairArea = nullptr;
+    eng::Layer* paletteLayer = nullptr;
+    bool paletteOpen = false;
+    bool dryerStrokeFresh = false;
+    bool oilStrokeFresh = false;
+    bool scissorStrokeFresh = false;
+    bool trimmerStrokeFresh = false;
+    bool combStrokeFresh = false;
+    bool curlyStrokeFresh = false;
+    bool straightenerStrokeFresh = false;
+    bool colorStrokeFresh = false;
+    int combPickCount = 0;
     eng::Vec2 lastMovePoint;
     eng::Vec2 strokeStart;
-    eng::ParticleSystem* cutParticle;
-    std::array<float, kMaxStrands> strandPrevRotation;
-    eng::Texture* cutPieceTexture;
-    eng::Layer* hangingHairLayer;
-    std::array<int, kMaxStrands> strandColorIndex;
-    std::array<eng::Sprite*, kMaxStrands> longStrands;
-    std::array<eng::Sprite*, kMaxStrands> strandRoots;
-    int cutParticleTag;
-    eng::Sprite* backgroundSprite;  // null outside 1..6
-    eng::Sprite* toolProbe;
-    eng::Sprite* largeToolProbe;
+    eng::ParticleSystem* cutParticle = nullptr;
+    eng::Texture* cutPieceTexture = nullptr;
+    eng::Layer* hangingHairLayer = nullptr;
+    // Every strand, by index / 2: her indices are the even numbers from 0 to her last.
+    std::vector<Strand> strands;
+    int cutParticleTag = second_salon::kFirstCutParticleTag;
+    eng::Sprite* backgroundSprite = nullptr;  // null outside 1..6
+    eng::Sprite* toolProbe = nullptr;
+    eng::Sprite* largeToolProbe = nullptr;
     eng::Vec2 touchPoint;
-    eng::MenuItem* shampooItem;
-    MenuPanel* page1Menu;
-    eng::MenuItem* combItem;
-    eng::MenuItem* dryerItem;
-    MenuPanel* page2Menu;
-    eng::MenuItem* scissorItem;
-    eng::MenuItem* oilItem;
-    MenuPanel* page3Menu;
-    eng::MenuItem* trimmerItem;
-    eng::MenuItem* curlyItem;
-    MenuPanel* page4Menu;
-    eng::MenuItem* straightenerItem;
-    eng::MenuItem* colorItem;
-    MenuPanel* page5Menu;
-    // The per-strand style actions: held by the layer, filled when a style tool is chosen.
-    std::array<eng::RefPtr<eng::Animate>, kMaxStrands> blowAnimations;
-    std::array<eng::RefPtr<eng::Action>, kMaxStrands> blowAnimates;
-    std::array<eng::RefPtr<eng::Action>, kMaxStrands> strandActions;
-    bool rebuildStyleActions;
-    std::array<eng::RefPtr<eng::Animate>, kMaxStrands> straightAnimations;
-    std::array<eng::RefPtr<eng::Action>, kMaxStrands> straightAnimates;
-    std::array<eng::RefPtr<eng::Action>, kMaxStrands> straightActions;
-    std::array<eng::RefPtr<eng::Animate>, kMaxStrands> curlAnimations;
-    std::array<eng::RefPtr<eng::Action>, kMaxStrands> curlAnimates;
-    std::array<eng::RefPtr<eng::Action>, kMaxStrands> curlActions;
-    std::array<int, kMaxStrands> strandCurly;
-    eng::ParticleSystem* oilParticle;
-    eng::Sprite* paletteCloseButton;
-    std::array<int, kBottles> colorPicked;
-    int selectedColor[3];
-    int selectedColorIndex;
-    std::array<eng::Sprite*, kBubbleSlots> shampooBubbles;
-    std::array<eng::Vec2, kBubbleSlots> bubbleHome;
-    bool bubblesPresent;
-    int bubbleCounter;
-    int dropCounter;
-    std::array<eng::Sprite*, kDropSlots> waterDrops;
-    std::array<eng::Vec2, kDropSlots> dropHome;
-    eng::Sprite* showerHead;
-    eng::Sprite* showerProbe;
-    eng::Sprite* towelInHand;
-    eng::ParticleSystem* showerParticle;
-    bool dropsPresent;
-    bool strokeActive;
-    std::array<bool, second_salon::kToolCount> promptPlayed;  // by ToolIndex
-    unsigned combSoundId;
-    unsigned dryerSoundId;
-    unsigned oilSoundId;
-    unsigned scissorSoundId;
-    unsigned trimmerSoundId;
-    unsigned curlySoundId;
-    unsigned straightenerSoundId;
-    unsigned showerSoundId;
-    unsigned towelSoundId;
-    unsigned shampooSoundId;
-    std::array<eng::MenuItem*, kBottles> colorBottles;
-    std::array<eng::MenuItem*, kBottles> colorBottleCaps;
-    MenuPanel* bottleMenu;
-    MenuPanel* capMenu;
-    eng::ScrollView* paletteScroll;
+    eng::MenuItem* shampooItem = nullptr;
+    MenuPanel* page1Menu = nullptr;
+    eng::MenuItem* combItem = nullptr;
+    eng::MenuItem* dryerItem = nullptr;
+    MenuPanel* page2Menu = nullptr;
+    eng::MenuItem* scissorItem = nullptr;
+    eng::MenuItem* oilItem = nullptr;
+    MenuPanel* page3Menu = nullptr;
+    eng::MenuItem* trimmerItem = nullptr;
+    eng::MenuItem* curlyItem = nullptr;
+    MenuPanel* page4Menu = nullptr;
+    eng::MenuItem* straightenerItem = nullptr;
+    eng::MenuItem* colorItem = nullptr;
+    MenuPanel* page5Menu = nullptr;
+    // The style families are built afresh at the next styling move.
+    bool rebuildStyleActions = false;
+    eng::ParticleSystem* oilParticle = nullptr;
+    eng::Sprite* paletteCloseButton = nullptr;
+    std::array<bool, kBottles> colorPicked{};  // by palette row: picked in this visit
+    eng::Color3 selectedColor{};
+    int selectedColorIndex = 0;
+    std::array<eng::Sprite*, kBubbleSlots> shampooBubbles{};
+    std::array<eng::Vec2, kBubbleSlots> bubbleHome{};
+    bool bubblesPresent = false;
+    int bubbleCounter = second_salon::kBubbleCounterStart;
+    int dropCounter = second_salon::kDropCounterStart;
+    std::array<eng::Sprite*, kDropSlots> waterDrops{};
+    std::array<eng::Vec2, kDropSlots> dropHome{};
+    eng::Sprite* showerHead = nullptr;
+    eng::Sprite* showerProbe = nullptr;
+    eng::Sprite* towelInHand = nullptr;
+    eng::ParticleSystem* showerParticle = nullptr;
+    bool dropsPresent = false;
+    bool strokeActive = false;
+    std::array<bool, second_salon::kToolCount> promptPlayed{};  // by ToolIndex
+    // The effect id of each tool's looping sound while it plays, by ToolIndex; the colour has
+    // none.
+    std::array<unsigned, second_salon::kToolCount> soundIds{};
+    std::array<eng::MenuItem*, kBottles> colorBottles{};
+    std::array<eng::MenuItem*, kBottles> colorBottleCaps{};
+    MenuPanel* bottleMenu = nullptr;
+    MenuPanel* capMenu = nullptr;
+    eng::ScrollView* paletteScroll = nullptr;
     // A dryer move turns the strands without starting their blow animations again.
-    bool strokeMoving;
+    bool strokeMoving = false;
 
 protected:
     ~phase1_indianHairSaloon() override;
@@ -272,9 +280,14 @@ private:
     void dryerBlow(bool counts);
     void frontHangingStrands();
     // The cutting, oil, styling and colour tools' moves.
-    void firstMove(bool& fresh, unsigned* soundId, const char* loop, bool sad);
+    // The first move of a stroke that finds `fresh` set starts the tool's loop and, a moment
+    // later, a sad or a happy face.
+    void firstMove(second_salon::Tool tool, bool& fresh, bool sad);
     void cutStrand(eng::Sprite* strand);
-    void choosePiece(int i);
+    void choosePiece(const Strand& strand);
+    // The colour picked last goes on the strand and its root.
+    void paint(Strand& strand);
+    bool anyColourPicked() const;
     void cutBurst();
     void scissorMove();
     void trimmerMove();
@@ -286,10 +299,10 @@ private:
     void moveStripTo(int page);
     void turnPage(int page);
     void resetPageOne();
-    // Starts `clip` looping into `id`, stopping the loop `id` held first, so no second finger
-    // leaves one playing that no release stops.
-    void startLoop(unsigned& id, const char* clip);
-    // The even strand indices, hanging and upright.
+    // Starts the tool's loop, stopping the one it held first, so no second finger leaves one
+    // playing that no release stops.
+    void startLoop(second_salon::Tool tool);
+    // The last strand index: the hanging ones and the upright ones after them.
     int lastStrandIndex() const { return hangingStrandLast + uprightStrandCount; }
 
     // The construction's stages, in order.

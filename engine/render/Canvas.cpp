@@ -1,19 +1,15 @@
 #include "render/Canvas.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cassert>
 #include <cmath>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <mutex>
-#include <thread>
 #include <type_traits>
 #include <vector>
 
+#include "render/BandPool.hpp"
 #include "render/SpanBlend.hpp"
 #include "render/Texture.hpp"
 
@@ -210,74 +206,6 @@ void scanQuad(int frameHeight, Size quad, const Affine& toWorld, int x0, int y0,
 constexpr int kMinBandRows = 32;
 // More calls than this waiting are carried out at once, so a canvas nobody reads stays small.
 constexpr std::size_t kMaxPending = 4096;
-constexpr int kMaxThreads = 8;
-
-std::atomic<int> g_threads{0};
-
-// A fixed pool of workers that run the bands of one flush; the caller's thread takes bands
-// too. Workers are started when first needed and never stopped: the pool is never destroyed,
-// so no exit order can leave one waiting on freed state.
-class BandPool {
-public:
-    static BandPool& instance() {
-        static BandPool* pool = new BandPool;
-        return *pool;
-    }
-
-    // job(band) for every band in [0, bands), in any order and on any of the threads; returns
-    // when all are done.
-    void run(int bands, const std::function<void(int)>& job) {
-        if (bands <= 1) {
-            job(0);
-            return;
-        }
-        std::lock_guard one(m_runMutex);  // canvases on two threads take turns
-        std::unique_lock lock(m_mutex);
-        while (static_cast<int>(m_workers.size()) < bands - 1) m_workers.emplace_back([this] { work(); });
-        m_job = &job;
-        m_bands = bands;
-        m_next = 0;
-        m_finished = 0;
-        ++m_generation;
-        m_wake.notify_all();
-        takeBands(lock);
-        m_done.wait(lock, [this] { return m_finished == m_bands; });
-        m_job = nullptr;
-    }
-
-private:
-    void takeBands(std::unique_lock<std::mutex>& lock) {
-        while (m_next < m_bands) {
-            const int band = m_next++;
-            const std::function<void(int)>& job = *m_job;
-            lock.unlock();
-            job(band);
-            lock.lock();
-            if (++m_finished == m_bands) m_done.notify_all();
-        }
-    }
-    void work() {
-        std::unique_lock lock(m_mutex);
-        std::uint64_t seen = 0;
-        for (;;) {
-            m_wake.wait(lock, [&] { return m_generation != seen; });
-            seen = m_generation;
-            if (m_job) takeBands(lock);
-        }
-    }
-
-    std::mutex m_runMutex;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_done;
-    std::vector<std::thread> m_workers;
-    const std::function<void(int)>* m_job = nullptr;
-    int m_bands = 0;
-    int m_next = 0;
-    int m_finished = 0;
-    std::uint64_t m_generation = 0;
-};
-
 }  // namespace
 
 Canvas::Canvas(int width, int height, Mode mode) : m_frame(width, height, Pixel{0, 0, 0, 255}), m_mode(mode) {
@@ -286,17 +214,10 @@ Canvas::Canvas(int width, int height, Mode mode) : m_frame(width, height, Pixel{
 
 void Canvas::setThreads(int threads) {
     assert(threads >= 0 && "setThreads: 0 for the machine's cores, else a count");
-    g_threads = std::clamp(threads, 0, kMaxThreads);
+    setRenderThreads(threads);
 }
 
-int Canvas::threads() {
-    const int asked = g_threads;
-    if (asked > 0) return asked;
-    // Asked once: the library reads a file under /sys on every query, and every drawing call
-    // comes through here.
-    static const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
-    return cores;
-}
+int Canvas::threads() { return renderThreads(); }
 
 bool Canvas::deferring() const {
     return m_mode == Mode::record || (threads() > 1 && height() >= 2 * kMinBandRows);
@@ -634,27 +555,22 @@ void Canvas::compositeRows(const Canvas& other, Box clip, std::uint8_t opacity) 
     }
 }
 
-namespace {
-Pixel unpremultiply(Pixel p) {
-    if (p.a == 255) return p;
-    if (p.a == 0) return {};
-    auto un = [a = unsigned{p.a}](unsigned c) {
-        return static_cast<std::uint8_t>(std::min(255u, (c * 255u + a / 2) / a));
-    };
-    return {un(p.r), un(p.g), un(p.b), p.a};
-}
-}  // namespace
 
 Pixel Canvas::pixelAt(int x, int y) const {
     assert(x >= 0 && y >= 0 && x < width() && y < height() && "pixel outside the canvas");
     flush();
-    return unpremultiply(m_frame.at(x, y));
+    return straightAlpha(m_frame.at(x, y));
+}
+
+bool Canvas::savePng(const std::string& path) const {
+    flush();
+    return m_frame.savePng(path, Image::Alpha::premultiplied);
 }
 
 Image Canvas::snapshot() const {
     flush();
     Image out(width(), height());
-    std::transform(m_frame.data(), m_frame.data() + size_t(width()) * size_t(height()), out.data(), unpremultiply);
+    std::transform(m_frame.data(), m_frame.data() + size_t(width()) * size_t(height()), out.data(), straightAlpha);
     return out;
 }
 

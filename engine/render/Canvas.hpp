@@ -26,6 +26,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -122,6 +123,9 @@ public:
     Pixel pixelAt(int x, int y) const;
     // The whole frame as a straight-alpha picture.
     Image snapshot() const;
+    // The frame saved as a PNG file (Image::savePng), encoded from the canvas's own pixels
+    // with no copy of the frame.
+    [[nodiscard]] bool savePng(const std::string& path) const;
     // The frame as stored, premultiplied.
     const Image& premultiplied() const {
         flush();

@@ -5,15 +5,20 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cassert>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <mutex>
 
 #include "base/Log.hpp"
 #include "platform/FileRead.hpp"
 #include "platform/FileWrite.hpp"
+#include "render/BandPool.hpp"
 
 namespace eng {
 
@@ -106,7 +111,7 @@ bool decodeInto(Decoding& job) {
     return true;
 }
 
-// ---- writing: our own chunk writer around one zlib stream from libdeflate
+// ---- writing: our own chunk writer around a zlib stream from libdeflate
 
 void putBigEndian(std::vector<std::uint8_t>& out, std::uint32_t v) {
     const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
@@ -123,89 +128,422 @@ void putChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::
     putBigEndian(out, libdeflate_crc32(0, out.data() + start, out.size() - start));
 }
 
-// Each row as PNG stores it: a filter byte, then the row minus the one above (the Up filter;
-// the first row has nothing above and goes unfiltered). On our screens Up gave the smallest
-// files for the least time of the five filters.
-std::vector<std::uint8_t> filteredRows(const Image& image, bool opaque) {
-    const std::size_t width = static_cast<std::size_t>(image.width());
-    const std::size_t height = static_cast<std::size_t>(image.height());
-    const std::size_t channels = opaque ? 3 : 4;
-    const std::size_t rowBytes = width * channels;
-    std::vector<std::uint8_t> out((rowBytes + 1) * height);
-    // The packed row above; an opaque picture drops its alpha bytes before filtering.
-    std::vector<std::uint8_t> above(rowBytes), current(rowBytes);
-    for (std::size_t y = 0; y < height; ++y) {
-        const auto* pixels = reinterpret_cast<const std::uint8_t*>(&image.at(0, static_cast<int>(y)));
-        const std::uint8_t* row = pixels;
-        if (opaque) {
-            for (std::size_t x = 0; x < width; ++x) {
-                current[x * 3] = pixels[x * 4];
-                current[x * 3 + 1] = pixels[x * 4 + 1];
-                current[x * 3 + 2] = pixels[x * 4 + 2];
+// Walks a raw deflate stream block by block without inflating it, to find where its final
+// block starts and where the stream ends, bit-exact. Libdeflate always ends what it writes
+// with a final block; a row band of the picture that is to be followed by the next one has
+// that mark cleared and ends on an empty stored block instead, which leaves it byte-aligned.
+class DeflateWalk {
+public:
+    // False for a stream that is not well formed (never the case for libdeflate's own).
+    bool walk(const std::uint8_t* bytes, std::size_t size, std::size_t& finalHeader, std::size_t& end) {
+        m_start = bytes;
+        m_next = bytes;
+        m_end = bytes + size;
+        m_buffer = 0;
+        m_count = 0;
+        bool last = false;
+        while (!last) {
+            finalHeader = position();
+            std::uint32_t type = 0;
+            if (!take(1, type)) return false;
+            last = type != 0;
+            if (!take(2, type)) return false;
+            if (type == 0) {
+                std::uint32_t pad = 0, len = 0, nlen = 0;
+                if (!take(m_count & 7, pad) || !take(16, len) || !take(16, nlen) || (len ^ nlen) != 0xFFFF)
+                    return false;
+                // Skip the stored bytes: what the buffer holds first, then the rest directly.
+                const std::size_t at = position() / 8 + len;
+                if (at > size) return false;
+                m_next = bytes + at;
+                m_buffer = 0;
+                m_count = 0;
+                continue;
             }
-            row = current.data();
+            if (type == 1) {
+                std::uint8_t lengths[288 + 32];
+                std::fill(lengths, lengths + 144, 8);
+                std::fill(lengths + 144, lengths + 256, 9);
+                std::fill(lengths + 256, lengths + 280, 7);
+                std::fill(lengths + 280, lengths + 288, 8);
+                std::fill(lengths + 288, lengths + 320, 5);
+                if (!m_literals.build(lengths, 288) || !m_distances.build(lengths + 288, 32)) return false;
+            } else if (type != 2 || !readTables()) {
+                return false;
+            }
+            if (!skipSymbols()) return false;
         }
-        std::uint8_t* dst = out.data() + y * (rowBytes + 1);
-        if (y == 0) {
-            dst[0] = 0;  // None
-            std::memcpy(dst + 1, row, rowBytes);
+        end = position();
+        return end <= size * 8;
+    }
+
+private:
+    // Canonical Huffman decoding by one table lookup on the next maxLength bits.
+    struct Table {
+        std::uint16_t entries[1 << 15];  // symbol << 4 | code length; 0 for no code
+        int maxLength = 0;
+        bool build(const std::uint8_t* lengths, int count) {
+            int perLength[16] = {};
+            maxLength = 0;
+            for (int i = 0; i < count; ++i) {
+                ++perLength[lengths[i]];
+                maxLength = std::max<int>(maxLength, lengths[i]);
+            }
+            if (maxLength == 0) return true;  // a block of literals only may have no distances
+            perLength[0] = 0;
+            int next[16] = {};
+            for (int len = 1, code = 0; len <= 15; ++len) {
+                code = (code + perLength[len - 1]) << 1;
+                next[len] = code;
+            }
+            const int size = 1 << maxLength;
+            std::fill(entries, entries + size, std::uint16_t{0});
+            for (int symbol = 0; symbol < count; ++symbol) {
+                const int len = lengths[symbol];
+                if (len == 0) continue;
+                const int code = next[len]++;
+                if (code >= (1 << len)) return false;  // over-subscribed
+                int reversed = 0;
+                for (int b = 0; b < len; ++b) reversed |= ((code >> b) & 1) << (len - 1 - b);
+                for (int i = reversed; i < size; i += 1 << len)
+                    entries[i] = static_cast<std::uint16_t>(symbol << 4 | len);
+            }
+            return true;
+        }
+    };
+
+    // Bits are read lowest first through a 64-bit buffer; past the end it fills with zeros,
+    // and a walk that reads into them fails.
+    std::size_t position() const { return static_cast<std::size_t>(m_next - m_start) * 8 - m_count; }
+    void refill() {
+        if (m_end - m_next >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, m_next, 8);
+            m_buffer |= word << m_count;
+            m_next += (63 - m_count) >> 3;
+            m_count |= 56;
+            return;
+        }
+        while (m_count <= 56) {
+            if (m_next < m_end) m_buffer |= std::uint64_t{*m_next} << m_count;
+            else if (m_next - m_end > 16) return;  // far past the end: the caller fails
+            ++m_next;
+            m_count += 8;
+        }
+    }
+    bool overrun() const { return m_next > m_end && position() > static_cast<std::size_t>(m_end - m_start) * 8; }
+    bool take(int count, std::uint32_t& value) {
+        if (m_count < count) refill();
+        if (m_count < count) return false;
+        value = static_cast<std::uint32_t>(m_buffer & ((std::uint64_t{1} << count) - 1));
+        m_buffer >>= count;
+        m_count -= count;
+        return !overrun();
+    }
+    bool decode(const Table& table, std::uint32_t& symbol) {
+        if (table.maxLength == 0) return false;
+        if (m_count < 15) refill();
+        const std::uint16_t entry = table.entries[m_buffer & ((1u << table.maxLength) - 1)];
+        const int len = entry & 15;
+        if (len == 0 || len > m_count) return false;
+        m_buffer >>= len;
+        m_count -= len;
+        symbol = entry >> 4;
+        return !overrun();
+    }
+    bool readTables() {
+        std::uint32_t hlit = 0, hdist = 0, hclen = 0;
+        if (!take(5, hlit) || !take(5, hdist) || !take(4, hclen)) return false;
+        hlit += 257;
+        hdist += 1;
+        hclen += 4;
+        static constexpr std::uint8_t kOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+        std::uint8_t codeLengths[19] = {};
+        for (std::uint32_t i = 0; i < hclen; ++i) {
+            std::uint32_t v = 0;
+            if (!take(3, v)) return false;
+            codeLengths[kOrder[i]] = static_cast<std::uint8_t>(v);
+        }
+        if (!m_literals.build(codeLengths, 19)) return false;
+        std::uint8_t lengths[288 + 32] = {};
+        for (std::uint32_t i = 0; i < hlit + hdist;) {
+            std::uint32_t symbol = 0, repeat = 0;
+            if (!decode(m_literals, symbol)) return false;
+            std::uint8_t value = 0;
+            if (symbol < 16) {
+                lengths[i++] = static_cast<std::uint8_t>(symbol);
+                continue;
+            }
+            if (symbol == 16) {
+                if (i == 0 || !take(2, repeat)) return false;
+                value = lengths[i - 1];
+                repeat += 3;
+            } else if (symbol == 17) {
+                if (!take(3, repeat)) return false;
+                repeat += 3;
+            } else {
+                if (!take(7, repeat)) return false;
+                repeat += 11;
+            }
+            if (i + repeat > hlit + hdist) return false;
+            std::fill(lengths + i, lengths + i + repeat, value);
+            i += repeat;
+        }
+        return m_literals.build(lengths, static_cast<int>(hlit)) &&
+               m_distances.build(lengths + hlit, static_cast<int>(hdist));
+    }
+    bool skipSymbols() {
+        static constexpr std::uint8_t kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                                          2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+        static constexpr std::uint8_t kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                                            6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+        for (;;) {
+            std::uint32_t symbol = 0, ignored = 0;
+            if (!decode(m_literals, symbol)) return false;
+            if (symbol < 256) continue;
+            if (symbol == 256) return true;
+            if (symbol > 285 || !take(kLengthExtra[symbol - 257], ignored)) return false;
+            if (!decode(m_distances, symbol) || symbol > 29 || !take(kDistanceExtra[symbol], ignored)) return false;
+        }
+    }
+
+    const std::uint8_t* m_start = nullptr;
+    const std::uint8_t* m_next = nullptr;
+    const std::uint8_t* m_end = nullptr;
+    std::uint64_t m_buffer = 0;
+    int m_count = 0;  // bits in the buffer
+    Table m_literals;
+    Table m_distances;
+};
+
+// Row bands of a large picture are filtered and compressed at once on the render threads,
+// each its own run of deflate blocks, joined into the one zlib stream PNG stores. A fixed
+// count, whatever the threads, so the file is the same on every device. Libdeflate's second
+// level on each band keeps the file smaller than its fastest level on the whole picture.
+constexpr int kBands = 8;
+constexpr int kBandLevel = 2;
+// Below this many filtered bytes a picture is compressed whole, on the caller's thread.
+constexpr std::size_t kBandedFrom = 256 * 1024;
+// libdeflate's fastest level for a picture compressed whole: a smaller file than zlib's
+// fastest level in under half the time.
+constexpr int kWholeLevel = 1;
+
+// What a picture is read from: rows of straight or premultiplied pixels. At alpha 255 the two
+// are the same, so an opaque canvas is encoded straight from its own pixels.
+struct Source {
+    const Pixel* pixels;
+    int width;
+    int height;
+    bool premultiplied;
+};
+
+// The writer's buffers, kept from one picture to the next so a capture neither allocates nor
+// touches fresh pages once the first has run. One picture at a time.
+class PngWriter {
+public:
+    static PngWriter& instance() {
+        static PngWriter* writer = new PngWriter;  // never destroyed, like the engine's singletons
+        return *writer;
+    }
+
+    std::mutex mutex;
+
+    // The whole file, in a buffer of the writer's that stays valid until the next call; empty
+    // when the encoder failed.
+    const std::vector<std::uint8_t>& encode(const Source& source) {
+        m_file.clear();
+        const std::size_t width = static_cast<std::size_t>(source.width);
+        const std::size_t height = static_cast<std::size_t>(source.height);
+        const bool opaque = isOpaque(source);
+        const std::size_t rowBytes = width * (opaque ? 3 : 4) + 1;
+        const int bands = rowBytes * height >= kBandedFrom && height >= kBands ? kBands : 1;
+        const int threads = std::min(renderThreads(), bands);
+        std::atomic<bool> failed{false};
+        BandPool::instance().run(threads, [&](int worker) {
+            for (int band = worker; band < bands; band += threads)
+                if (!compressBand(source, opaque, band, bands)) failed = true;
+        });
+        if (failed) return m_file;
+
+        const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+        m_file.insert(m_file.end(), signature, signature + 8);
+        std::uint8_t header[13] = {};
+        writeBigEndian(header, static_cast<std::uint32_t>(width));
+        writeBigEndian(header + 4, static_cast<std::uint32_t>(height));
+        // 8 bits per sample, RGB (2) or RGBA (6), deflate, adaptive filtering, not interlaced.
+        header[8] = 8;
+        header[9] = opaque ? 2 : 6;
+        putChunk(m_file, "IHDR", header, sizeof header);
+        if (bands == 1) {
+            putData(m_band[0].packed.data(), m_band[0].packedSize);
         } else {
-            dst[0] = 2;  // Up
-            const std::uint8_t* prior =
-                opaque ? above.data() : reinterpret_cast<const std::uint8_t*>(&image.at(0, static_cast<int>(y) - 1));
-            for (std::size_t i = 0; i < rowBytes; ++i) dst[1 + i] = static_cast<std::uint8_t>(row[i] - prior[i]);
+            // One zlib stream: its header, the bands' deflate blocks, the Adler-32 of it all.
+            std::size_t total = 2 + 4;
+            for (int band = 0; band < bands; ++band) total += m_band[band].packedSize;
+            m_joined.resize(total);
+            m_joined[0] = 0x78;  // deflate, 32 KiB window
+            m_joined[1] = 0x5E;  // "fast" compression, and the check bits
+            std::size_t at = 2;
+            std::uint32_t adler = 1;
+            for (int band = 0; band < bands; ++band) {
+                const Band& b = m_band[band];
+                std::memcpy(m_joined.data() + at, b.packed.data(), b.packedSize);
+                at += b.packedSize;
+                adler = static_cast<std::uint32_t>(adler32_combine(adler, b.adler, static_cast<z_off_t>(b.rawSize)));
+            }
+            writeBigEndian(m_joined.data() + at, adler);
+            putData(m_joined.data(), total);
         }
-        if (opaque) above.swap(current);
-    }
-    return out;
-}
-
-// libdeflate's fastest level: on a busy frame it writes a smaller file than zlib's fastest
-// level did, in under half the time. Higher levels cost more time than the bytes they save
-// are worth while the player waits.
-constexpr int kDeflateLevel = 1;
-
-std::vector<std::uint8_t> encode(const Image& image, bool opaque) {
-    const std::vector<std::uint8_t> raw = filteredRows(image, opaque);
-    libdeflate_compressor* compressor = libdeflate_alloc_compressor(kDeflateLevel);
-    if (!compressor) return {};
-    std::vector<std::uint8_t> packed(libdeflate_zlib_compress_bound(compressor, raw.size()));
-    const std::size_t packedSize =
-        libdeflate_zlib_compress(compressor, raw.data(), raw.size(), packed.data(), packed.size());
-    libdeflate_free_compressor(compressor);
-    if (packedSize == 0) return {};
-    packed.resize(packedSize);
-    // On a few bytes libdeflate tends to store rather than compress and lose a handful of bytes
-    // to zlib; for a small picture both are tried, which costs next to nothing.
-    constexpr std::size_t kSmall = 16 * 1024;
-    if (raw.size() <= kSmall) {
-        uLongf zlibSize = compressBound(static_cast<uLong>(raw.size()));
-        std::vector<std::uint8_t> viaZlib(zlibSize);
-        if (compress2(viaZlib.data(), &zlibSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) ==
-                Z_OK &&
-            zlibSize < packed.size()) {
-            viaZlib.resize(zlibSize);
-            packed.swap(viaZlib);
-        }
+        putChunk(m_file, "IEND", nullptr, 0);
+        return m_file;
     }
 
-    std::vector<std::uint8_t> out;
-    out.reserve(packed.size() + 64);
-    const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    out.insert(out.end(), signature, signature + 8);
-    std::vector<std::uint8_t> header;
-    putBigEndian(header, static_cast<std::uint32_t>(image.width()));
-    putBigEndian(header, static_cast<std::uint32_t>(image.height()));
-    // 8 bits per sample, RGB (2) or RGBA (6), deflate, adaptive filtering, not interlaced.
-    header.insert(header.end(), {8, static_cast<std::uint8_t>(opaque ? 2 : 6), 0, 0, 0});
-    putChunk(out, "IHDR", header.data(), header.size());
+private:
+    struct Band {
+        libdeflate_compressor* compressor = nullptr;
+        int level = 0;
+        std::vector<std::uint8_t> filtered;  // the band's rows as PNG stores them
+        std::vector<std::uint8_t> packed;    // compressed
+        std::size_t packedSize = 0;
+        std::size_t rawSize = 0;
+        std::uint32_t adler = 1;
+        std::vector<Pixel> straight[2];        // a premultiplied row and the one above, made straight
+        std::vector<std::uint8_t> packedRow[2];  // the same rows without their alpha bytes
+        std::unique_ptr<DeflateWalk> walk;       // its tables are too big for the stack
+    };
+
+    static void writeBigEndian(std::uint8_t* out, std::uint32_t v) {
+        out[0] = static_cast<std::uint8_t>(v >> 24);
+        out[1] = static_cast<std::uint8_t>(v >> 16);
+        out[2] = static_cast<std::uint8_t>(v >> 8);
+        out[3] = static_cast<std::uint8_t>(v);
+    }
+
     // A chunk holds at most 2^31 - 1 bytes; a picture that compresses past that spans several.
-    constexpr std::size_t kMaxChunk = std::size_t{1} << 30;
-    for (std::size_t at = 0; at < packed.size(); at += kMaxChunk)
-        putChunk(out, "IDAT", packed.data() + at, std::min(kMaxChunk, packed.size() - at));
-    putChunk(out, "IEND", nullptr, 0);
-    return out;
-}
+    void putData(const std::uint8_t* data, std::size_t size) {
+        constexpr std::size_t kMaxChunk = std::size_t{1} << 30;
+        m_file.reserve(m_file.size() + size + 12 * (size / kMaxChunk + 2));
+        for (std::size_t at = 0; at < size; at += kMaxChunk)
+            putChunk(m_file, "IDAT", data + at, std::min(kMaxChunk, size - at));
+    }
+
+    // A frame with no transparency (every screenshot) drops its alpha bytes: a quarter less
+    // to compress.
+    static bool isOpaque(const Source& source) {
+        const Pixel* p = source.pixels;
+        const std::size_t n = static_cast<std::size_t>(source.width) * static_cast<std::size_t>(source.height);
+        unsigned all = 255;
+        for (std::size_t i = 0; i < n; ++i) all &= p[i].a;
+        return all == 255;
+    }
+
+    // Row y as filtering reads it: straight pixels, without alpha when opaque.
+    const std::uint8_t* rowBytes(const Source& source, bool opaque, int y, Band& band, int slot) {
+        const std::size_t width = static_cast<std::size_t>(source.width);
+        const Pixel* row = source.pixels + static_cast<std::size_t>(y) * width;
+        if (source.premultiplied && !opaque) {
+            band.straight[slot].resize(width);
+            std::transform(row, row + width, band.straight[slot].begin(), straightAlpha);
+            row = band.straight[slot].data();
+        }
+        if (!opaque) return reinterpret_cast<const std::uint8_t*>(row);
+        std::vector<std::uint8_t>& out = band.packedRow[slot];
+        out.resize(width * 3);
+        for (std::size_t x = 0; x < width; ++x) {
+            out[x * 3] = row[x].r;
+            out[x * 3 + 1] = row[x].g;
+            out[x * 3 + 2] = row[x].b;
+        }
+        return out.data();
+    }
+
+    // Each row as PNG stores it: a filter byte, then the row minus the one above (the Up
+    // filter; the picture's first row has nothing above and goes unfiltered). On our screens
+    // Up gave the smallest files for the least time of the five filters.
+    bool compressBand(const Source& source, bool opaque, int index, int bands) {
+        Band& band = m_band[index];
+        const int y0 = static_cast<int>(static_cast<long long>(source.height) * index / bands);
+        const int y1 = static_cast<int>(static_cast<long long>(source.height) * (index + 1) / bands);
+        const std::size_t rowBytesCount = static_cast<std::size_t>(source.width) * (opaque ? 3 : 4);
+        band.rawSize = (rowBytesCount + 1) * static_cast<std::size_t>(y1 - y0);
+        band.filtered.resize(band.rawSize);
+        int slot = 0;
+        const std::uint8_t* above = y0 > 0 ? rowBytes(source, opaque, y0 - 1, band, 1) : nullptr;
+        for (int y = y0; y < y1; ++y, slot ^= 1) {
+            const std::uint8_t* row = rowBytes(source, opaque, y, band, slot);
+            std::uint8_t* dst = band.filtered.data() + static_cast<std::size_t>(y - y0) * (rowBytesCount + 1);
+            if (!above) {
+                dst[0] = 0;  // None
+                std::memcpy(dst + 1, row, rowBytesCount);
+            } else {
+                dst[0] = 2;  // Up
+                for (std::size_t i = 0; i < rowBytesCount; ++i) dst[1 + i] = static_cast<std::uint8_t>(row[i] - above[i]);
+            }
+            above = row;
+        }
+
+        const int level = bands == 1 ? kWholeLevel : kBandLevel;
+        if (band.compressor && band.level != level) {
+            libdeflate_free_compressor(band.compressor);
+            band.compressor = nullptr;
+        }
+        if (!band.compressor) band.compressor = libdeflate_alloc_compressor(level);
+        if (!band.compressor) return false;
+        band.level = level;
+        if (bands == 1) return compressWhole(band);
+        // Room for the empty stored block that ends a band other than the last.
+        band.packed.resize(libdeflate_deflate_compress_bound(band.compressor, band.rawSize) + 8);
+        band.packedSize = libdeflate_deflate_compress(band.compressor, band.filtered.data(), band.rawSize,
+                                                     band.packed.data(), band.packed.size() - 8);
+        if (band.packedSize == 0) return false;
+        band.adler = libdeflate_adler32(1, band.filtered.data(), band.rawSize);
+        return index == bands - 1 || endWithoutFinal(band);
+    }
+
+    // A picture compressed whole. On a few bytes libdeflate tends to store rather than compress
+    // and lose a handful of bytes to zlib; for a small picture both are tried, which costs
+    // next to nothing.
+    static bool compressWhole(Band& band) {
+        band.packed.resize(libdeflate_zlib_compress_bound(band.compressor, band.rawSize));
+        band.packedSize = libdeflate_zlib_compress(band.compressor, band.filtered.data(), band.rawSize,
+                                                  band.packed.data(), band.packed.size());
+        if (band.packedSize == 0) return false;
+        constexpr std::size_t kSmall = 16 * 1024;
+        if (band.rawSize <= kSmall) {
+            uLongf zlibSize = compressBound(static_cast<uLong>(band.rawSize));
+            std::vector<std::uint8_t> viaZlib(zlibSize);
+            if (compress2(viaZlib.data(), &zlibSize, band.filtered.data(), static_cast<uLong>(band.rawSize),
+                          Z_BEST_COMPRESSION) == Z_OK &&
+                zlibSize < band.packedSize) {
+                std::memcpy(band.packed.data(), viaZlib.data(), zlibSize);
+                band.packedSize = zlibSize;
+            }
+        }
+        return true;
+    }
+
+    // Clears the final mark of the band's last block and ends it on an empty stored block
+    // (three zero bits, zeros to the byte's end, then length 0 and its complement), so the next
+    // band's blocks follow on a byte boundary.
+    static bool endWithoutFinal(Band& band) {
+        std::size_t finalHeader = 0, end = 0;
+        if (!band.walk) band.walk = std::make_unique<DeflateWalk>();
+        if (!band.walk->walk(band.packed.data(), band.packedSize, finalHeader, end)) return false;
+        std::uint8_t* bytes = band.packed.data();
+        bytes[finalHeader >> 3] = static_cast<std::uint8_t>(bytes[finalHeader >> 3] & ~(1u << (finalHeader & 7)));
+        if (end & 7) bytes[end >> 3] = static_cast<std::uint8_t>(bytes[end >> 3] & ((1u << (end & 7)) - 1));
+        const std::size_t aligned = (end + 3 + 7) / 8;
+        for (std::size_t i = (end + 7) / 8; i < aligned; ++i) bytes[i] = 0;
+        const std::uint8_t emptyStored[4] = {0x00, 0x00, 0xFF, 0xFF};
+        std::memcpy(bytes + aligned, emptyStored, 4);
+        band.packedSize = aligned + 4;
+        return true;
+    }
+
+    std::array<Band, kBands> m_band;
+    std::vector<std::uint8_t> m_joined;
+    std::vector<std::uint8_t> m_file;
+};
 
 }  // namespace
 
@@ -227,18 +565,18 @@ std::optional<Image> Image::loadPng(const std::string& path, PngError* error) {
     return decodePng(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size(), error);
 }
 
-std::vector<std::uint8_t> Image::encodePng() const {
+std::vector<std::uint8_t> Image::encodePng(Alpha stored) const {
     assert(!empty() && "cannot encode an empty image");
-    const Pixel* px = data();
-    // A frame with no transparency (every screenshot) drops its alpha bytes: a quarter less
-    // to compress.
-    const bool opaque = std::all_of(px, px + static_cast<size_t>(m_width) * static_cast<size_t>(m_height),
-                                    [](const Pixel& p) { return p.a == 255; });
-    return encode(*this, opaque);
+    PngWriter& writer = PngWriter::instance();
+    std::lock_guard lock(writer.mutex);
+    return writer.encode({data(), m_width, m_height, stored == Alpha::premultiplied});
 }
 
-bool Image::savePng(const std::string& path) const {
-    const std::vector<std::uint8_t> bytes = encodePng();
+bool Image::savePng(const std::string& path, Alpha stored) const {
+    assert(!empty() && "cannot encode an empty image");
+    PngWriter& writer = PngWriter::instance();
+    std::lock_guard lock(writer.mutex);
+    const std::vector<std::uint8_t>& bytes = writer.encode({data(), m_width, m_height, stored == Alpha::premultiplied});
     if (bytes.empty()) {
         log("image", "cannot encode \"" + path + "\"");
         return false;

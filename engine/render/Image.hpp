@@ -15,6 +15,18 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+// A premultiplied pixel (as the canvas stores it) back to straight alpha, rounded.
+inline Pixel straightAlpha(Pixel p) {
+    if (p.a == 255) return p;
+    if (p.a == 0) return {};
+    const unsigned a = p.a;
+    auto un = [a](unsigned c) {
+        const unsigned v = (c * 255u + a / 2) / a;
+        return static_cast<std::uint8_t>(v < 255u ? v : 255u);
+    };
+    return {un(p.r), un(p.g), un(p.b), p.a};
+}
+
 class Image {
 public:
     Image() = default;
@@ -44,10 +56,16 @@ public:
     static std::optional<Image> decodePng(const std::uint8_t* bytes, size_t size, PngError* error = nullptr);
     // A file over kMaxFileBytes is refused from its size, unread (`error`: unreadable).
     static std::optional<Image> loadPng(const std::string& path, PngError* error = nullptr);
-    std::vector<std::uint8_t> encodePng() const;
+    // How the pixels to encode are stored: straight, or premultiplied as a canvas keeps them
+    // (written out straight). An opaque picture is encoded from its own pixels either way.
+    enum class Alpha { straight, premultiplied };
+    std::vector<std::uint8_t> encodePng(Alpha stored = Alpha::straight) const;
     // Replaces `path` whole or not at all (platform/FileWrite.hpp), so a reader never sees
-    // half a picture. False (and one log line) when the file cannot be written.
-    [[nodiscard]] bool savePng(const std::string& path) const;
+    // half a picture. False (and one log line) when the file cannot be written. The encoder
+    // keeps its buffers from one picture to the next, and compresses a large one in row bands
+    // on the render threads (render/BandPool.hpp); the file's bytes never depend on the
+    // thread count. Safe on any thread: pictures take turns.
+    [[nodiscard]] bool savePng(const std::string& path, Alpha stored = Alpha::straight) const;
 
 private:
     int m_width = 0;

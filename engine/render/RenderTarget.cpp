@@ -65,7 +65,7 @@ bool RenderTarget::saveToPath(const std::filesystem::path& path) const {
     if (ext != ".png")
         log("render", "cannot save \"" + path.filename().string() + "\": unknown picture format");
     else
-        ok = image().savePng(path.string());
+        ok = m_canvas.savePng(path.string());
     if (saveObserver()) saveObserver()(path, width(), height(), ok);
     return ok;
 }

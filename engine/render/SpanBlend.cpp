@@ -1,5 +1,35 @@
 #include "render/SpanBlend.hpp"
 
+#include <cstdint>
+
+// The wide kernels of every compiled target, each listed once at load by its own copy of the
+// code below; the dispatch at the end picks among them.
+#ifndef ENG_SPAN_BLEND_KERNELS
+#define ENG_SPAN_BLEND_KERNELS
+namespace eng::span_blend {
+namespace {
+struct Kernels {
+    std::int64_t target;
+    int (*blend)(int op, int flags, std::uint32_t* dst, const std::uint32_t* src, int count, const unsigned* factors);
+    int (*gather)(std::uint32_t* out, const std::uint32_t* texels, int stride, std::int32_t x, std::int32_t y,
+                  std::int32_t dx, std::int32_t dy, int count);
+};
+constexpr int kMaxKernels = 16;
+Kernels g_kernels[kMaxKernels];
+int g_kernelCount = 0;
+int registerKernels(const Kernels& kernels) {
+    if (g_kernelCount < kMaxKernels) g_kernels[g_kernelCount++] = kernels;
+    return g_kernelCount;
+}
+}  // namespace
+}  // namespace eng::span_blend
+#endif
+
+// Only targets whose CPU features the dispatch below can check are compiled.
+#ifndef HWY_DISABLED_TARGETS
+#define HWY_DISABLED_TARGETS (HWY_SVE_256 | HWY_SVE2_128 | HWY_AVX3_DL)
+#endif
+
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "render/SpanBlend.cpp"
 #include "hwy/foreach_target.h"  // IWYU pragma: keep
@@ -121,7 +151,7 @@ int Gather(std::uint32_t* out, const std::uint32_t* texels, int stride, std::int
 #endif
 }
 
-std::int64_t Target() { return HWY_TARGET; }
+[[maybe_unused]] const int kListed = registerKernels({HWY_TARGET, &Blend, &Gather});
 
 }  // namespace HWY_NAMESPACE
 }  // namespace eng::span_blend
@@ -132,42 +162,121 @@ HWY_AFTER_NAMESPACE();
 #include <atomic>
 #include <vector>
 
+#if HWY_ARCH_X86
+#include <cpuid.h>
+#elif HWY_ARCH_ARM_A64
+#include <sys/auxv.h>
+#endif
+
 namespace eng::span_blend {
 
-HWY_EXPORT(Blend);
-HWY_EXPORT(Target);
-HWY_EXPORT(Gather);
-
 namespace {
-std::atomic<bool> g_scalar{false};
+
+// The targets this CPU runs, as Highway's target bits, found from the CPU's own feature
+// flags. Highway's shared library would do this too, but loading it times its clock for
+// milliseconds at every start of the game; the wide code needs nothing else from it. A target
+// is taken only when every feature its code may use is there.
+std::int64_t cpuTargets() {
+    std::int64_t found = 0;
+#if HWY_ARCH_X86
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid(1, &a, &b, &c, &d)) return 0;
+    const unsigned c1 = c, d1 = d;
+    unsigned b7 = 0;
+    if (__get_cpuid_count(7, 0, &a, &b, &c, &d)) b7 = b;
+    unsigned cx1 = 0;
+    if (__get_cpuid(0x80000001u, &a, &b, &c, &d)) cx1 = c;
+    auto all = [](unsigned word, unsigned bits) { return (word & bits) == bits; };
+    // The vector registers' state is saved by the system: SSE and AVX, and the AVX-512 parts.
+    unsigned long long xcr0 = 0;
+    if (c1 & (1u << 27)) {
+        unsigned lo = 0, hi = 0;
+        __asm__ volatile("xgetbv" : "=a"(lo), "=d"(hi) : "c"(0));
+        xcr0 = (static_cast<unsigned long long>(hi) << 32) | lo;
+    }
+    const bool ssse3 = all(d1, 1u << 25 | 1u << 26) && all(c1, 1u << 0 | 1u << 9);
+    const bool sse4 = ssse3 && all(c1, 1u << 1 | 1u << 19 | 1u << 20 | 1u << 25);
+    const bool avx2 = sse4 && (xcr0 & 0x6) == 0x6 && all(c1, 1u << 12 | 1u << 22 | 1u << 28 | 1u << 29) &&
+                      all(b7, 1u << 3 | 1u << 5 | 1u << 8) && (cx1 & (1u << 5));
+    const bool avx3 = avx2 && (xcr0 & 0xE6) == 0xE6 && all(b7, 1u << 16 | 1u << 17 | 1u << 30 | 1u << 31);
+    if (ssse3) found |= HWY_SSSE3;
+    if (sse4) found |= HWY_SSE4;
+    if (avx2) found |= HWY_AVX2;
+    if (avx3) found |= HWY_AVX3;
+#elif HWY_ARCH_ARM_A64
+    found |= HWY_NEON;  // every 64-bit ARM CPU has it
+#ifdef HWCAP_SVE
+    if (getauxval(AT_HWCAP) & HWCAP_SVE) found |= HWY_SVE;
+#endif
+#ifdef HWCAP2_SVE2
+    if ((getauxval(AT_HWCAP) & HWCAP_SVE) && (getauxval(AT_HWCAP2) & HWCAP2_SVE2)) found |= HWY_SVE2;
+#endif
+#endif
+    return found;
 }
+
+// The compiled targets this CPU runs, best (lowest bit) first.
+const std::vector<const Kernels*>& runnable() {
+    static const std::vector<const Kernels*> list = [] {
+        const std::int64_t cpu = cpuTargets();
+        std::vector<const Kernels*> out;
+        for (int i = 0; i < g_kernelCount; ++i)
+            if (g_kernels[i].target & cpu) out.push_back(&g_kernels[i]);
+        std::sort(out.begin(), out.end(), [](const Kernels* x, const Kernels* y) { return x->target < y->target; });
+        return out;
+    }();
+    return list;
+}
+
+// The kernels wide() and gather() run; null for the scalar reference.
+std::atomic<const Kernels*> g_chosen{nullptr};
+std::atomic<bool> g_picked{false};
+
+const Kernels* chosen() {
+    if (!g_picked.load(std::memory_order_acquire)) {
+        const std::vector<const Kernels*>& list = runnable();
+        g_chosen.store(list.empty() ? nullptr : list.front(), std::memory_order_relaxed);
+        g_picked.store(true, std::memory_order_release);
+    }
+    return g_chosen.load(std::memory_order_relaxed);
+}
+
+}  // namespace
 
 int wide(Op op, bool modulate, bool constant, std::uint32_t* dst, const std::uint32_t* src, int count,
          const unsigned factors[4]) {
-    if (g_scalar.load(std::memory_order_relaxed)) return 0;
-    return HWY_DYNAMIC_DISPATCH(Blend)(int(op), (modulate ? 1 : 0) | (constant ? 2 : 0), dst, src, count, factors);
+    const Kernels* k = chosen();
+    return k ? k->blend(int(op), (modulate ? 1 : 0) | (constant ? 2 : 0), dst, src, count, factors) : 0;
 }
 
 int gather(std::uint32_t* out, const std::uint32_t* texels, int stride, std::int32_t x, std::int32_t y, std::int32_t dx,
            std::int32_t dy, int count) {
-    if (g_scalar.load(std::memory_order_relaxed)) return 0;
-    return HWY_DYNAMIC_DISPATCH(Gather)(out, texels, stride, x, y, dx, dy, count);
+    const Kernels* k = chosen();
+    return k ? k->gather(out, texels, stride, x, y, dx, dy, count) : 0;
 }
 
 void force(std::int64_t target) {
-    g_scalar = target == kScalar;
-    hwy::SetSupportedTargetsForTest(target > 0 ? target : 0);
+    const std::vector<const Kernels*>& list = runnable();
+    const Kernels* pick = nullptr;
+    if (target == kBest) pick = list.empty() ? nullptr : list.front();
+    for (const Kernels* k : list)
+        if (target > 0 && k->target == target) pick = k;
+    g_chosen.store(pick, std::memory_order_relaxed);
+    g_picked.store(true, std::memory_order_release);
 }
 
 std::vector<std::int64_t> targets() {
-    std::vector<std::int64_t> wide = hwy::SupportedAndGeneratedTargets();
-    std::erase(wide, std::int64_t{HWY_SCALAR});
-    return wide;
+    std::vector<std::int64_t> out;
+    for (const Kernels* k : runnable()) out.push_back(k->target);
+    return out;
 }
 
 std::string name(std::int64_t target) { return target == kScalar ? "scalar" : hwy::TargetName(target); }
 
-std::int64_t running() { return g_scalar ? kScalar : HWY_DYNAMIC_DISPATCH(Target)(); }
+std::int64_t running() {
+    const Kernels* k = chosen();
+    return k ? k->target : kScalar;
+}
 
 }  // namespace eng::span_blend
 #endif

@@ -9,6 +9,8 @@
 #include <fstream>
 
 #include "RenderTestSupport.hpp"
+#include "render/Canvas.hpp"
+#include "render/Texture.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/PeakMemory.hpp"
 #include "support/PngFixtures.hpp"
@@ -155,6 +157,8 @@ TEST_F(ImageTest, EncodeThenDecodeGivesTheSamePixelsInNoMoreBytesThanBefore) {
         {"noise with alpha", noise(97, 41, false)},
         {"opaque noise", noise(128, 64, true)},
         {"a screen-like frame", screenLike(768, 1024)},
+        {"large noise with alpha, compressed in bands", noise(300, 300, false)},
+        {"large opaque noise, stored in bands", noise(400, 256, true)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,6 +169,42 @@ TEST_F(ImageTest, EncodeThenDecodeGivesTheSamePixelsInNoMoreBytesThanBefore) {
         EXPECT_EQ(back->height(), c.image.height());
         EXPECT_EQ(pixelsOf(*back), pixelsOf(c.image));
         EXPECT_LE(bytes.size(), encodedTheOldWay(c.image).size());
+    }
+}
+
+// A large picture is compressed in row bands on the render threads and joined into one
+// stream; the file must be the same whatever the thread count, and a canvas, which keeps its
+// pixels premultiplied, must write the file its straight snapshot would.
+TEST_F(ImageTest, BandedFilesAreTheSameForAnyThreadCountAndStraightFromACanvas) {
+    const Image pictures[] = {screenLike(768, 1024), noise(300, 300, false), noise(400, 256, true)};
+    for (const Image& picture : pictures) {
+        SCOPED_TRACE(picture.width());
+        Canvas::setThreads(1);
+        const std::vector<std::uint8_t> reference = picture.encodePng();
+        for (int threads : {2, 3, 8}) {
+            Canvas::setThreads(threads);
+            EXPECT_EQ(picture.encodePng(), reference) << threads << " threads";
+        }
+        Canvas::setThreads(0);
+    }
+
+    // An opaque frame, and the same laid at opacity 200 over a clear one: premultiplied and
+    // straight differ in every pixel of the second.
+    Canvas opaque(320, 400);
+    opaque.drawTexture(*Texture::create("picture", noise(320, 400, true)), Affine::identity());
+    opaque.fillRect(Rect(0, 0, 320, 200), {30, 120, 250, 100});
+    Canvas translucent(320, 400);
+    translucent.clear({0, 0, 0, 0});
+    translucent.composite(opaque, 200);
+    const testing::ScratchDir scratch;
+    for (const Canvas* canvas : {&opaque, &translucent}) {
+        const std::filesystem::path path = scratch.path() / "canvas.png";
+        ASSERT_TRUE(canvas->savePng(path.string()));
+        const std::optional<Image> back = Image::loadPng(path.string());
+        ASSERT_TRUE(back);
+        const Image straight = canvas->snapshot();
+        EXPECT_EQ(pixelsOf(*back), pixelsOf(straight));
+        EXPECT_EQ(std::filesystem::file_size(path), straight.encodePng().size());
     }
 }
 

@@ -185,10 +185,10 @@ TEST_F(SecondSalonChoiceTest, APickedBottleGivesItsColourAndPulsesAloneAndTheFir
         EXPECT_EQ(held(), Tool::Colour);
         EXPECT_EQ(playedEffects(), std::vector<std::string>{"hair colour select.mp3"});
         EXPECT_EQ(s->selectedColorIndex, p.row);
-        EXPECT_EQ(s->selectedColor[0], p.r);
-        EXPECT_EQ(s->selectedColor[1], p.g);
-        EXPECT_EQ(s->selectedColor[2], p.b);
-        EXPECT_EQ(s->colorPicked[static_cast<std::size_t>(p.row)], 1);
+        EXPECT_EQ(s->selectedColor.r, p.r);
+        EXPECT_EQ(s->selectedColor.g, p.g);
+        EXPECT_EQ(s->selectedColor.b, p.b);
+        EXPECT_TRUE(s->colorPicked[static_cast<std::size_t>(p.row)]);
         int pulsing = 0;
         for (int i = 0; i < 150; ++i) {
             pulsing += s->colorBottles[static_cast<std::size_t>(i)]->numberOfRunningActions();
@@ -201,9 +201,9 @@ TEST_F(SecondSalonChoiceTest, APickedBottleGivesItsColourAndPulsesAloneAndTheFir
         EXPECT_FLOAT_EQ(s->colorBottleCaps[static_cast<std::size_t>(p.row)]->scaleY(), 1.0f);
     }
     // Nothing else moves: no strand takes a colour, the palette stays shut.
-    EXPECT_EQ(s->longStrands[0]->color(), (eng::Color3{89, 57, 45}));
+    EXPECT_EQ(s->strandAt(0)->hair->color(), (eng::Color3{89, 57, 45}));
     EXPECT_FALSE(s->paletteOpen);
-    EXPECT_EQ(s->colorPicked[1], 0);
+    EXPECT_FALSE(s->colorPicked[1]);
 }
 
 TEST_F(SecondSalonChoiceTest, ADrawerButtonClearsTheToolBeforeTheSalonHearsThePressSoThePulseEndsAtOnce) {

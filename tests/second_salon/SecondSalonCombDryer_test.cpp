@@ -37,16 +37,16 @@ TEST_F(SecondSalonCombDryerTest, TheCombLaysItsPickedStrandsAlongTheFingersTrave
         phase1_indianHairSaloon* s = openSettled();
         ASSERT_NE(s, nullptr);
         hold(Tool::Comb);
-        eng::Sprite* upright = s->longStrands[300];
+        eng::Sprite* upright = s->strandAt(300)->hair;
         const eng::Vec2 press = upright->position() + eng::Vec2(0, 40);
         touch(eng::TouchPhase::Began, press);
-        ASSERT_EQ(s->combPicked[300], 1);
+        ASSERT_TRUE(s->strandAt(300)->combPicked);
         EXPECT_EQ(upright->zOrder(), 400);
         touch(eng::TouchPhase::Moved, press + c.by);
         EXPECT_TRUE(used(s, Tool::Comb));
-        EXPECT_NE(s->combSoundId, 0u);
+        EXPECT_NE(s->soundIdOf(Tool::Comb), 0u);
         EXPECT_NEAR(upright->rotation(), c.angle, 1e-3);
-        EXPECT_NEAR(s->strandPrevRotation[300], c.angle, 1e-3);
+        EXPECT_NEAR(s->strandAt(300)->previousRotation, c.angle, 1e-3);
         EXPECT_EQ(upright->zOrder(), 500);
         touch(eng::TouchPhase::Ended, press + c.by);
         EXPECT_EQ(upright->zOrder(), 11);
@@ -58,10 +58,10 @@ TEST_F(SecondSalonCombDryerTest, APressOverManyStrandsPicksFourAndTheNextCountsF
     ASSERT_NE(s, nullptr);
     hold(Tool::Comb);
     // Low on the hairline, where hanging and upright strands cross.
-    const eng::Vec2 at = s->strandRoots[10]->position();
+    const eng::Vec2 at = s->strandAt(10)->root->position();
     const auto picked = [s] {
         int n = 0;
-        for (int i = 0; i <= 528; i += 2) n += s->combPicked[static_cast<std::size_t>(i)];
+        for (int i = 0; i <= 528; i += 2) n += s->strandAt(i)->combPicked ? 1 : 0;
         return n;
     };
     for (int press = 0; press < 2; ++press) {
@@ -69,7 +69,7 @@ TEST_F(SecondSalonCombDryerTest, APressOverManyStrandsPicksFourAndTheNextCountsF
         touch(eng::TouchPhase::Began, at);
         EXPECT_EQ(picked(), 4);
         EXPECT_EQ(s->combPickCount, 0);
-        EXPECT_EQ(s->combPicked[10], 1);
+        EXPECT_TRUE(s->strandAt(10)->combPicked);
         touch(eng::TouchPhase::Ended, at);
     }
 }
@@ -87,13 +87,13 @@ TEST_F(SecondSalonCombDryerTest, OffTheHairTheDryerTurnsEveryStrandByTheCompass)
     ASSERT_NE(s, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.at.x << "," << c.at.y);
-        for (int i = 0; i <= 528; i += 2) s->longStrands[static_cast<std::size_t>(i)]->setRotation(7);
+        for (int i = 0; i <= 528; i += 2) s->strandAt(i)->hair->setRotation(7);
         s->DryerCompass(c.at);
         const float expected = c.angle < 0 ? 7 : c.angle;
-        EXPECT_EQ(s->longStrands[0]->rotation(), expected);
-        EXPECT_EQ(s->longStrands[528]->rotation(), expected);
+        EXPECT_EQ(s->strandAt(0)->hair->rotation(), expected);
+        EXPECT_EQ(s->strandAt(528)->hair->rotation(), expected);
         if (c.angle >= 0) {
-            EXPECT_EQ(s->strandPrevRotation[200], c.angle);
+            EXPECT_EQ(s->strandAt(200)->previousRotation, c.angle);
         }
     }
     EXPECT_FALSE(used(s, Tool::Dryer));
@@ -102,16 +102,16 @@ TEST_F(SecondSalonCombDryerTest, OffTheHairTheDryerTurnsEveryStrandByTheCompass)
 TEST_F(SecondSalonCombDryerTest, TheFanStepsEachQuadrantByElevenAndAQuarterDegreesAndSkipsTheTenth) {
     phase1_indianHairSaloon* s = openSettled();
     ASSERT_NE(s, nullptr);
-    for (int i = 0; i <= 528; i += 2) s->longStrands[static_cast<std::size_t>(i)]->setRotation(-1);
-    s->strandCurly[0] = 1;
+    for (int i = 0; i <= 528; i += 2) s->strandAt(i)->hair->setRotation(-1);
+    s->strandAt(0)->curly = true;
     s->QuadrantFan({0, 0});  // every strand is above and right of this point
     const float expected[] = {0, 11.25f, 22.5f, 33.75f, 45, 56.25f, 67.5f, 78.75f, 90, -1, 0, 11.25f};
     for (int k = 0; k < 12; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(s->longStrands[static_cast<std::size_t>(2 * k)]->rotation(), expected[k]);
+        EXPECT_EQ(s->strandAt(2 * k)->hair->rotation(), expected[k]);
     }
-    EXPECT_EQ(s->strandPrevRotation[0], 11.25f);
-    EXPECT_EQ(s->strandCurly[0], 0);
+    EXPECT_EQ(s->strandAt(0)->previousRotation, 11.25f);
+    EXPECT_FALSE(s->strandAt(0)->curly);
 }
 
 TEST_F(SecondSalonCombDryerTest, ADryerStrokeKeepsTheEyesShutCountsOnlyOverTheHairAndBringsTheHangingFrontForward) {
@@ -119,20 +119,20 @@ TEST_F(SecondSalonCombDryerTest, ADryerStrokeKeepsTheEyesShutCountsOnlyOverTheHa
     ASSERT_NE(s, nullptr);
     hold(Tool::Dryer);
     touch(eng::TouchPhase::Began, {700, 900});  // off the hair: the compass
-    EXPECT_EQ(s->longStrands[300]->rotation(), 225);
+    EXPECT_EQ(s->strandAt(300)->hair->rotation(), 225);
     touch(eng::TouchPhase::Moved, {100, 250});
-    EXPECT_EQ(s->longStrands[300]->rotation(), 67.5f);
+    EXPECT_EQ(s->strandAt(300)->hair->rotation(), 67.5f);
     EXPECT_FALSE(used(s, Tool::Dryer));
-    EXPECT_TRUE(audio().isEffectPlaying(s->dryerSoundId));
+    EXPECT_TRUE(audio().isEffectPlaying(s->soundIdOf(Tool::Dryer)));
     // The hanging front strands end last in their layer, 58 frontmost.
     const auto& hanging = s->hangingHairLayer->children();
-    EXPECT_EQ(hanging.back(), s->longStrands[58]);
+    EXPECT_EQ(hanging.back(), s->strandAt(58)->hair);
     touch(eng::TouchPhase::Moved, {380, 713});  // over the hair
     EXPECT_TRUE(used(s, Tool::Dryer));
     const int closed = logged("EyeEXP");
     EXPECT_GE(closed, 3);
     touch(eng::TouchPhase::Ended, {380, 713});
-    EXPECT_FALSE(audio().isEffectPlaying(s->dryerSoundId));
+    EXPECT_FALSE(audio().isEffectPlaying(s->soundIdOf(Tool::Dryer)));
 }
 
 TEST_F(SecondSalonCombDryerTest, ADryerPressWithoutAMoveFansTheCurlsOutSoACutWearsTheStraightPiece) {
@@ -141,28 +141,28 @@ TEST_F(SecondSalonCombDryerTest, ADryerPressWithoutAMoveFansTheCurlsOutSoACutWea
     writePicture("Def_hair_curly_Gray_1.png", 10, 200);
     phase1_indianHairSaloon* s = openSettled();
     ASSERT_NE(s, nullptr);
-    constexpr std::size_t kStrand = 400;
-    eng::Sprite* strand = s->longStrands[kStrand];
+    constexpr int kStrand = 400;
+    eng::Sprite* strand = s->strandAt(kStrand)->hair;
     const eng::Vec2 onStrand = strand->position() + eng::Vec2(0, 100);
     s->Button_Action(s->curlyItem);
     touch(eng::TouchPhase::Began, onStrand);
     touch(eng::TouchPhase::Moved, onStrand);
     touch(eng::TouchPhase::Ended, onStrand);
-    ASSERT_EQ(s->strandCurly[kStrand], 1);
+    ASSERT_TRUE(s->strandAt(kStrand)->curly);
     ASSERT_EQ(strand->texture()->fileName(), "Def_hair_curly_Gray_1.png");
 
-    obj_tag = 14;
+    hold(Tool::Dryer);
     touch(eng::TouchPhase::Began, {380, 713});  // over the hair, and no move
     frames(1);
     EXPECT_EQ(strand->texture()->fileName().rfind("Def_hair_blow_animation_Gray_", 0), 0u)
         << strand->texture()->fileName();
     touch(eng::TouchPhase::Ended, {380, 713});
-    EXPECT_FALSE(s->toolDone[4]);  // a press alone does not count as drying
+    EXPECT_FALSE(used(s, Tool::Dryer));  // a press alone does not count as drying
     int curled = 0;
-    for (int i = 0; i <= 528; i += 2) curled += s->strandCurly[static_cast<std::size_t>(i)];
+    for (const phase1_indianHairSaloon::Strand& record : s->strands) curled += record.curly ? 1 : 0;
     EXPECT_EQ(curled, 0);
 
-    obj_tag = 15;
+    hold(Tool::Scissor);
     const eng::Vec2 cut = strand->position() + eng::Vec2(0, 250);
     touch(eng::TouchPhase::Began, cut);
     for (int k = 0; k < 60; ++k) eng::queueRandom({2});  // every strand the probe meets bursts

@@ -38,7 +38,7 @@ protected:
         touch(eng::TouchPhase::Ended, at);
     }
     // An upright strand of India's crown, its root well above the panel.
-    static constexpr std::size_t kStrand = 400;
+    static constexpr int kStrand = 400;
 };
 
 TEST_F(SecondSalonCuttingTest, TheScissorsCutByTheFingersDistanceFromTheRoot) {
@@ -54,7 +54,7 @@ TEST_F(SecondSalonCuttingTest, TheScissorsCutByTheFingersDistanceFromTheRoot) {
     };
     phase1_indianHairSaloon* s = openSettled();
     ASSERT_NE(s, nullptr);
-    eng::Sprite* strand = s->longStrands[kStrand];
+    eng::Sprite* strand = s->strandAt(kStrand)->hair;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.length << " at " << c.distance);
         strand->setScaleY(c.length);
@@ -79,14 +79,14 @@ TEST_F(SecondSalonCuttingTest, TheTrimmerShavesWhatIsShortAndLeavesItsRootAsStub
         SCOPED_TRACE(::testing::Message() << c.length << " at " << c.distance);
         phase1_indianHairSaloon* s = openSettled();
         ASSERT_NE(s, nullptr);
-        eng::Sprite* strand = s->longStrands[kStrand];
+        eng::Sprite* strand = s->strandAt(kStrand)->hair;
         strand->setScaleY(c.length);
         hold(Tool::Trimmer);
         stroke(strand->position() + eng::Vec2(0, c.distance));
         EXPECT_FLOAT_EQ(strand->scaleY(), c.after);
         EXPECT_EQ(strand->isVisible(), !c.shaved);
-        EXPECT_EQ(s->strandRoots[kStrand]->opacity(), c.shaved ? 200 : 255);
-        EXPECT_TRUE(s->strandRoots[kStrand]->isVisible());
+        EXPECT_EQ(s->strandAt(kStrand)->root->opacity(), c.shaved ? 200 : 255);
+        EXPECT_TRUE(s->strandAt(kStrand)->root->isVisible());
         EXPECT_TRUE(used(s, Tool::Trimmer));
     }
 }
@@ -94,7 +94,7 @@ TEST_F(SecondSalonCuttingTest, TheTrimmerShavesWhatIsShortAndLeavesItsRootAsStub
 TEST_F(SecondSalonCuttingTest, OilRegrowsAShavedStrandATenthAMoveToJustOverTwo) {
     phase1_indianHairSaloon* s = openSettled();
     ASSERT_NE(s, nullptr);
-    eng::Sprite* strand = s->longStrands[kStrand];
+    eng::Sprite* strand = s->strandAt(kStrand)->hair;
     strand->setScaleY(1.95f);
     strand->setVisible(false);
     hold(Tool::Oil);
@@ -116,9 +116,9 @@ TEST_F(SecondSalonCuttingTest, OilRegrowsAShavedStrandATenthAMoveToJustOverTwo) 
 TEST_F(SecondSalonCuttingTest, AtMostThirtyNineCuttingBurstsStayAndTheyWearTheStrandsPiece) {
     phase1_indianHairSaloon* s = openSettled();
     ASSERT_NE(s, nullptr);
-    eng::Sprite* strand = s->longStrands[kStrand];
-    s->strandCurly[kStrand] = 1;
-    s->strandColorIndex[kStrand] = 42;
+    eng::Sprite* strand = s->strandAt(kStrand)->hair;
+    s->strandAt(kStrand)->curly = true;
+    s->strandAt(kStrand)->colourRow = 42;
     hold(Tool::Scissor);
     const eng::Vec2 at = strand->position() + eng::Vec2(0, 250);
     touch(eng::TouchPhase::Began, at);
@@ -155,20 +155,20 @@ TEST_F(SecondSalonCuttingTest, AtMostThirtyNineCuttingBurstsStayAndTheyWearTheSt
 TEST_F(SecondSalonCuttingTest, TheStylersSwapThePictureAtItsOwnSizeAndAToolSetFromOutsideRunsNothing) {
     phase1_indianHairSaloon* s = openSettled();
     ASSERT_NE(s, nullptr);
-    eng::Sprite* strand = s->longStrands[kStrand];
+    eng::Sprite* strand = s->strandAt(kStrand)->hair;
     const eng::Vec2 at = strand->position() + eng::Vec2(0, 100);
     // Chosen from outside: no family was ever built, nothing runs, the strand is only marked.
     hold(Tool::Curly);
     stroke(at);
-    EXPECT_EQ(s->strandCurly[kStrand], 1);
+    EXPECT_TRUE(s->strandAt(kStrand)->curly);
     EXPECT_EQ(strand->texture()->fileName(), "Def_hair_stright_Gray_1.png");
     // Chosen on the strip: the family is built at the next move and curls the strand.
     s->Button_Action(s->curlyItem);
     touch(eng::TouchPhase::Began, at);
     touch(eng::TouchPhase::Moved, at);
     EXPECT_FALSE(s->rebuildStyleActions);
-    ASSERT_TRUE(s->curlActions[kStrand]);
-    EXPECT_EQ(s->curlActions[kStrand + 1].get(), nullptr);
+    ASSERT_TRUE(s->strandAt(kStrand)->curl);
+    EXPECT_EQ(s->strandAt(kStrand + 1), nullptr);  // an odd index has no strand
     frames(1);
     EXPECT_EQ(strand->texture()->fileName(), "Def_hair_curly_Gray_1.png");
     EXPECT_EQ(strand->contentSize(), eng::Size(10, 200));
@@ -176,20 +176,20 @@ TEST_F(SecondSalonCuttingTest, TheStylersSwapThePictureAtItsOwnSizeAndAToolSetFr
     EXPECT_EQ(strand->numberOfRunningActions(), 0);
     EXPECT_TRUE(used(s, Tool::Curly));
     // The straightener's family replaces nothing of the curl's.
-    const eng::Action* curl = s->curlActions[kStrand].get();
+    const eng::Action* curl = s->strandAt(kStrand)->curl.get();
     hold(Tool::Straightener);
     s->Curly_Stright_Blow_Animation();
-    EXPECT_EQ(s->curlActions[kStrand].get(), curl);
-    EXPECT_TRUE(s->straightActions[kStrand]);
+    EXPECT_EQ(s->strandAt(kStrand)->curl.get(), curl);
+    EXPECT_TRUE(s->strandAt(kStrand)->straighten);
     hold(Tool::Comb);
     s->Curly_Stright_Blow_Animation();
-    EXPECT_EQ(s->strandActions[kStrand].get(), nullptr);
+    EXPECT_EQ(s->strandAt(kStrand)->blow.get(), nullptr);
 }
 
 TEST_F(SecondSalonCuttingTest, TheColourToolTintsNothingBeforeAPickAndSetsNoFlag) {
     phase1_indianHairSaloon* s = openSettled();
     ASSERT_NE(s, nullptr);
-    eng::Sprite* strand = s->longStrands[kStrand];
+    eng::Sprite* strand = s->strandAt(kStrand)->hair;
     const eng::Vec2 at = strand->position() + eng::Vec2(0, 100);
     hold(Tool::Colour);
     s->colorStrokeFresh = true;
@@ -202,8 +202,8 @@ TEST_F(SecondSalonCuttingTest, TheColourToolTintsNothingBeforeAPickAndSetsNoFlag
     stroke(at);
     EXPECT_TRUE(used(s, Tool::Colour));
     EXPECT_EQ(strand->color(), (eng::Color3{199, 21, 133}));
-    EXPECT_EQ(s->strandRoots[kStrand]->color(), (eng::Color3{199, 21, 133}));
-    EXPECT_EQ(s->strandColorIndex[kStrand], 2);
+    EXPECT_EQ(s->strandAt(kStrand)->root->color(), (eng::Color3{199, 21, 133}));
+    EXPECT_EQ(s->strandAt(kStrand)->colourRow, 2);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(SecondSalonPlayTest, UsingEveryToolButTheStraightenerCelebratesOnce) {
     phase1_indianHairSaloon* s = open(1);
     ASSERT_NE(s, nullptr);
     wait(2.1);
-    const eng::Vec2 strand = s->longStrands[400]->position();
+    const eng::Vec2 strand = s->strandAt(400)->hair->position();
     const eng::Vec2 on = strand + eng::Vec2(0, 100);
 
     hold(Tool::Shampoo);  // shampoo: one bubble

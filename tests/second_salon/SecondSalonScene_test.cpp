@@ -33,6 +33,13 @@ int countNonNull(const auto& array) {
     return static_cast<int>(std::count_if(array.begin(), array.end(), [](const auto* p) { return p != nullptr; }));
 }
 
+// The roots the scene layer holds: its children at the roots' z.
+int rootSprites(phase1_indianHairSaloon* s) {
+    const auto& kids = s->children();
+    return static_cast<int>(
+        std::count_if(kids.begin(), kids.end(), [](const eng::Node* n) { return n->zOrder() == 10; }));
+}
+
 TEST_F(SecondSalonSceneTest, EachGirlIsBuiltWithHerRootsStrandsAndFace) {
     const GirlBuild cases[] = {{1, 265, 63, 14}, {2, 228, 39, 13}, {3, 279, 59, 14},
                                {4, 244, 46, 14}, {5, 238, 42, 14}, {6, 203, 45, 14}};
@@ -47,30 +54,33 @@ TEST_F(SecondSalonSceneTest, EachGirlIsBuiltWithHerRootsStrandsAndFace) {
         EXPECT_EQ(hair_var, 0);
         EXPECT_EQ(LipStick_var, 0);
         EXPECT_EQ(held(), Tool::None);
-        EXPECT_EQ(countNonNull(s->strandRoots), c.roots);
-        EXPECT_EQ(countNonNull(s->longStrands), c.roots);
+        EXPECT_EQ(static_cast<int>(s->strands.size()), c.roots);
+        EXPECT_EQ(rootSprites(s), c.roots);
         EXPECT_EQ(static_cast<int>(s->hangingHairLayer->children().size()), c.hanging);
         EXPECT_EQ(static_cast<int>(s->girlLayer->children().size()), c.girlSprites);
-        for (int i = 1; i < phase1_indianHairSaloon::kMaxStrands; i += 2) {
-            ASSERT_EQ(s->strandRoots[static_cast<std::size_t>(i)], nullptr) << i;
-            ASSERT_EQ(s->longStrands[static_cast<std::size_t>(i)], nullptr) << i;
-        }
-        // Every strand stands on its own root, hanging ones three times as long.
+        // One record per even index, in order; an odd index or one past the last finds none.
         const int last = s->hangingStrandLast + s->uprightStrandCount;
+        for (int i = 1; i <= last + 2; i += 2) ASSERT_EQ(s->strandAt(i), nullptr) << i;
+        EXPECT_EQ(s->strandAt(last / 2 * 2 + 2), nullptr);
+        EXPECT_EQ(s->strandAt(-2), nullptr);
+        // Every strand stands on its own root, hanging ones three times as long.
         for (int i = 0; i <= last; i += 2) {
-            const auto at = static_cast<std::size_t>(i);
-            eng::Sprite* strand = s->longStrands[at];
+            const phase1_indianHairSaloon::Strand* record = s->strandAt(i);
+            ASSERT_NE(record, nullptr) << i;
+            EXPECT_EQ(record->index, i);
+            eng::Sprite* strand = record->hair;
             ASSERT_NE(strand, nullptr) << i;
-            EXPECT_EQ(strand->position(), s->strandRoots[at]->position()) << i;
+            ASSERT_NE(record->root, nullptr) << i;
+            EXPECT_EQ(strand->position(), record->root->position()) << i;
             EXPECT_EQ(strand->color(), (eng::Color3{89, 57, 45}));
-            EXPECT_EQ(s->strandRoots[at]->color(), (eng::Color3{89, 57, 45}));
+            EXPECT_EQ(record->root->color(), (eng::Color3{89, 57, 45}));
             const bool hanging = i <= s->hangingStrandLast;
             EXPECT_EQ(strand->parent(), hanging ? s->hangingHairLayer : static_cast<eng::Node*>(s)) << i;
             EXPECT_EQ(strand->rotation(), hanging ? 180.0f : 0.0f) << i;
             EXPECT_FLOAT_EQ(strand->scaleY(), hanging ? 3.0f : 1.0f) << i;
             EXPECT_FLOAT_EQ(strand->scaleX(), hanging ? 1.0f : 1.1f) << i;
-            EXPECT_EQ(s->strandPrevRotation[at], strand->rotation()) << i;
-            EXPECT_EQ(s->strandRoots[at]->zOrder(), 10);
+            EXPECT_EQ(record->previousRotation, strand->rotation()) << i;
+            EXPECT_EQ(record->root->zOrder(), 10);
         }
         EXPECT_EQ(s->eyeWhiteRight == nullptr, c.girl == 2);
         EXPECT_EQ(s->noseSprite->isVisible(), c.girl == 3);
@@ -96,10 +106,11 @@ TEST_F(SecondSalonSceneTest, AnUnknownGirlGetsOneRootAndOneHangingStrandAtTheOri
         phase1_indianHairSaloon* s = open(girl);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(logged("no girl " + std::to_string(girl)), 1);
-        EXPECT_EQ(countNonNull(s->strandRoots), 1);
-        ASSERT_NE(s->longStrands[0], nullptr);
-        EXPECT_EQ(s->longStrands[0]->parent(), s->hangingHairLayer);
-        EXPECT_EQ(s->strandRoots[0]->position(), eng::Vec2(0, 0));
+        ASSERT_EQ(s->strands.size(), 1u);
+        EXPECT_EQ(rootSprites(s), 1);
+        ASSERT_NE(s->strandAt(0), nullptr);
+        EXPECT_EQ(s->strandAt(0)->hair->parent(), s->hangingHairLayer);
+        EXPECT_EQ(s->strandAt(0)->root->position(), eng::Vec2(0, 0));
         EXPECT_EQ(s->backgroundSprite, nullptr);
         EXPECT_EQ(s->lipsSprite, nullptr);
         EXPECT_TRUE(s->girlLayer->children().empty());
@@ -118,7 +129,7 @@ TEST_F(SecondSalonSceneTest, TheStripPaletteAndPropsStartWhereThePlayNeedsThem) 
     phase1_indianHairSaloon* s = open(1);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->stripPage, 1);
-    EXPECT_EQ(s->dragState, 1);
+    EXPECT_EQ(s->dragState, phase1_indianHairSaloon::StripDrag::Resting);
     EXPECT_EQ(s->bubbleCounter, 55);
     EXPECT_EQ(s->dropCounter, 20);
     EXPECT_EQ(s->cutParticleTag, 5000);
@@ -197,12 +208,12 @@ TEST_F(SecondSalonSceneTest, DubaisStrandStaysHiddenEveryFrameAndItsRootShows) {
     phase1_indianHairSaloon* s = open(3);
     ASSERT_NE(s, nullptr);
     frames(1);
-    EXPECT_FALSE(s->longStrands[552]->isVisible());
-    EXPECT_TRUE(s->strandRoots[552]->isVisible());
-    s->longStrands[552]->setVisible(true);  // as the oil would
+    EXPECT_FALSE(s->strandAt(552)->hair->isVisible());
+    EXPECT_TRUE(s->strandAt(552)->root->isVisible());
+    s->strandAt(552)->hair->setVisible(true);  // as the oil would
     frames(1);
-    EXPECT_FALSE(s->longStrands[552]->isVisible());
-    EXPECT_TRUE(s->longStrands[550]->isVisible());
+    EXPECT_FALSE(s->strandAt(552)->hair->isVisible());
+    EXPECT_TRUE(s->strandAt(550)->hair->isVisible());
 }
 
 TEST_F(SecondSalonSceneTest, ANumberChangedUnderAnotherGirlsSceneFindsNoSuchStrand) {
@@ -210,7 +221,7 @@ TEST_F(SecondSalonSceneTest, ANumberChangedUnderAnotherGirlsSceneFindsNoSuchStra
     ASSERT_NE(s, nullptr);
     SelectedGirl = 3;
     frames(3);
-    EXPECT_EQ(s->longStrands[552], nullptr);
+    EXPECT_EQ(s->strandAt(552), nullptr);
 }
 
 TEST_F(SecondSalonSceneTest, ItNeitherSharesNorClaimsTheHairSalonsViewAndItsGlobalsGoWithIt) {

@@ -74,7 +74,7 @@ TEST_F(SecondSalonTouchTest, AHundredAndFiftyUnitsTurnAPageAndAHundredAndFortyNi
         wait(0.3);
         EXPECT_EQ(s->stripPage, c.endPage);
         EXPECT_EQ(stripX(s), -768.0f * static_cast<float>(c.endPage - 1));
-        EXPECT_EQ(s->dragState, 1);
+        EXPECT_EQ(s->dragState, phase1_indianHairSaloon::StripDrag::Resting);
         const bool turned = c.endPage != c.startPage;
         EXPECT_EQ(held(), turned ? Tool::None : Tool::Comb);
         // Past the last page only the face turns neutral.
@@ -155,8 +155,8 @@ TEST_F(SecondSalonTouchTest, AStrokeHidesTheDrawerUntilTheReleaseWhichStopsEvery
         touch(eng::TouchPhase::Began, {300, 700});
         EXPECT_TRUE(s->strokeActive);
         EXPECT_TRUE(phase1_SetingPannel->drawerHidden);
-        EXPECT_NE(s->shampooSoundId, 0u);
-        EXPECT_TRUE(audio().isEffectPaused(s->shampooSoundId));
+        EXPECT_NE(s->soundIdOf(Tool::Shampoo), 0u);
+        EXPECT_TRUE(audio().isEffectPaused(s->soundIdOf(Tool::Shampoo)));
         EXPECT_EQ(logged("#define Char6_Hair0_X 300"), xs + 1);
         EXPECT_EQ(logged("#define Char6_Hair0_Y 700"), ys + 1);
         touch(eng::TouchPhase::Moved, {310, 705});
@@ -169,7 +169,7 @@ TEST_F(SecondSalonTouchTest, AStrokeHidesTheDrawerUntilTheReleaseWhichStopsEvery
         for (const eng::AudioCall& call : audio().calls())
             if (call.kind == eng::AudioCall::Kind::StopEffect) ++stops;
         EXPECT_EQ(stops, 10);
-        EXPECT_FALSE(audio().isEffectPlaying(s->shampooSoundId));
+        EXPECT_FALSE(audio().isEffectPlaying(s->soundIdOf(Tool::Shampoo)));
     }
 }
 
@@ -178,9 +178,9 @@ TEST_F(SecondSalonTouchTest, ASecondFingerLeavesNoLoopThatNoReleaseStops) {
     ASSERT_NE(s, nullptr);
     hold(Tool::Shampoo);
     touch(eng::TouchPhase::Began, {300, 700}, 1);
-    const unsigned first = s->shampooSoundId;
+    const unsigned first = s->soundIdOf(Tool::Shampoo);
     touch(eng::TouchPhase::Began, {320, 720}, 2);
-    EXPECT_NE(s->shampooSoundId, first);
+    EXPECT_NE(s->soundIdOf(Tool::Shampoo), first);
     EXPECT_FALSE(audio().isEffectPlaying(first));
     touch(eng::TouchPhase::Ended, {320, 720}, 2);
     touch(eng::TouchPhase::Ended, {300, 700}, 1);
@@ -193,8 +193,8 @@ TEST_F(SecondSalonTouchTest, ADryerPressClosesTheEyesAndItsReleaseOpensThemAndSm
     hold(Tool::Dryer);
     touch(eng::TouchPhase::Began, {300, 700});
     EXPECT_EQ(logged("EyeEXP"), 1);
-    EXPECT_NE(s->dryerSoundId, 0u);
-    EXPECT_TRUE(audio().isEffectPlaying(s->dryerSoundId));
+    EXPECT_NE(s->soundIdOf(Tool::Dryer), 0u);
+    EXPECT_TRUE(audio().isEffectPlaying(s->soundIdOf(Tool::Dryer)));
     touch(eng::TouchPhase::Ended, {300, 700});
     EXPECT_EQ(logged("EyeOpemEXP"), 1);
     EXPECT_EQ(logged("HappyEXP"), 0);
@@ -205,7 +205,7 @@ TEST_F(SecondSalonTouchTest, ADryerPressClosesTheEyesAndItsReleaseOpensThemAndSm
 TEST_F(SecondSalonTouchTest, AColourPressTintsTheStrandsUnderTheFingerOnlyOnceAColourWasPicked) {
     phase1_indianHairSaloon* s = openSettled(1);
     ASSERT_NE(s, nullptr);
-    eng::Sprite* strand = s->longStrands[300];
+    eng::Sprite* strand = s->strandAt(300)->hair;
     const eng::Vec2 on = strand->position() + eng::Vec2(0, 50);
     hold(Tool::Colour);
     touch(eng::TouchPhase::Began, on);
@@ -214,8 +214,8 @@ TEST_F(SecondSalonTouchTest, AColourPressTintsTheStrandsUnderTheFingerOnlyOnceAC
     s->Color_Selection_Action(s->colorBottles[149]);
     touch(eng::TouchPhase::Began, on);
     EXPECT_EQ(strand->color(), (eng::Color3{0, 0, 0}));
-    EXPECT_EQ(s->strandRoots[300]->color(), (eng::Color3{0, 0, 0}));
-    EXPECT_EQ(s->strandColorIndex[300], 149);
+    EXPECT_EQ(s->strandAt(300)->root->color(), (eng::Color3{0, 0, 0}));
+    EXPECT_EQ(s->strandAt(300)->colourRow, 149);
     touch(eng::TouchPhase::Ended, on);
 }
 

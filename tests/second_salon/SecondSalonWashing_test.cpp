@@ -53,7 +53,7 @@ TEST_F(SecondSalonWashingTest, FoamComesUpUnderTheFingerAndTheFiftyFifthBubbleBu
     ASSERT_NE(s, nullptr);
     hold(Tool::Shampoo);
     touch(eng::TouchPhase::Began, {175, 560});
-    const unsigned loop = s->shampooSoundId;
+    const unsigned loop = s->soundIdOf(Tool::Shampoo);
     EXPECT_TRUE(audio().isEffectPaused(loop));
     touch(eng::TouchPhase::Moved, {175, 560});  // over bubble 0 alone
     EXPECT_EQ(s->shampooBubbles[0]->opacity(), 255);
@@ -105,7 +105,7 @@ TEST_F(SecondSalonWashingTest, TheShowerHangsUnderTheFingerButNeverAboveItsTopPl
 TEST_F(SecondSalonWashingTest, TheShowerWetsCleanHairAtOnceAndSoapyHairOnlyOnceRinsed) {
     phase1_indianHairSaloon* s = openSettled();
     ASSERT_NE(s, nullptr);
-    eng::Sprite* strand = s->longStrands[300];
+    eng::Sprite* strand = s->strandAt(300)->hair;
     const eng::Vec2 root = strand->position();
     // The nozzle stands 50 left of the head's middle and 50 under its top: finger - 300 + 250 - 50.
     const eng::Vec2 finger{root.x + 50, root.y + 100};
@@ -158,9 +158,9 @@ TEST_F(SecondSalonWashingTest, TheTowelWipesNineteenDropsAndTheDrawerComesBack) 
     touch(eng::TouchPhase::Began, {347, 185});
     ASSERT_TRUE(s->towelActive);
     EXPECT_TRUE(phase1_SetingPannel->drawerHidden);
-    EXPECT_TRUE(audio().isEffectPaused(s->towelSoundId));
+    EXPECT_TRUE(audio().isEffectPaused(s->soundIdOf(Tool::Towel)));
     touch(eng::TouchPhase::Moved, {376, 576});  // over the face: the rubbing sound plays
-    EXPECT_FALSE(audio().isEffectPaused(s->towelSoundId));
+    EXPECT_FALSE(audio().isEffectPaused(s->soundIdOf(Tool::Towel)));
     const int before = bursts();
     for (std::size_t i = 0; i < kDropHomes.size() && s->towelActive; ++i) {
         // The drops trickle; the towel goes to each where it stands now.
