@@ -38,7 +38,11 @@ const char* hostUsage() {
            "                   (default: the real clock)\n"
            "  --seed N         seed of the game's random source\n"
            "  --missing NAME   the host lacks this Java class (a/b/C) or method (a/b/C.method);\n"
-           "                   repeatable\n";
+           "                   repeatable\n"
+           "  --audio          play the sound on this machine's output (default: mixed silently,\n"
+           "                   10 ms at a time as frames step)\n"
+           "  --audio-out FILE.wav   write everything mixed over the run as a WAV file\n"
+           "                   (32-bit float, 44.1 kHz stereo; not with --audio)\n";
 }
 
 OptionsResult parseHostOptions(const std::vector<std::string>& args) {
@@ -49,6 +53,10 @@ OptionsResult parseHostOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "-h" || arg == "--help") {
             o.help = true;
+            continue;
+        }
+        if (arg == "--audio") {
+            o.audio = true;
             continue;
         }
         if (arg.size() > 2 && arg.starts_with("--")) {
@@ -82,6 +90,12 @@ OptionsResult parseHostOptions(const std::vector<std::string>& args) {
                     result.error = "--seed wants a non-negative integer, not \"" + value + "\"";
                     return result;
                 }
+            } else if (arg == "--audio-out") {
+                if (value.empty()) {
+                    result.error = "--audio-out wants a file name";
+                    return result;
+                }
+                o.audioOut = value;
             } else if (arg == "--missing") {
                 if (value.empty()) {
                     result.error = "--missing wants a class path or Class.method";
@@ -101,6 +115,8 @@ OptionsResult parseHostOptions(const std::vector<std::string>& args) {
         o.script = arg;
         haveScript = true;
     }
+    // The file holds what the null device mixed; a real output has its own clock.
+    if (o.audio && !o.audioOut.empty()) result.error = "--audio and --audio-out cannot go together";
     return result;
 }
 

@@ -21,6 +21,7 @@
 
 #include "EventRecorder.hpp"
 #include "HostOptions.hpp"
+#include "WavFile.hpp"
 
 namespace lumesca::standin {
 
@@ -74,6 +75,7 @@ private:
     std::ostream& m_out;
     std::ostream& m_err;
     EventRecorder m_events;
+    WavFile m_wav;  // --audio-out
     std::string m_scriptName;
     int m_line = 0;
     int m_errors = 0;
