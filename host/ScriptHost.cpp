@@ -37,8 +37,6 @@ namespace lumesca::standin {
 
 namespace {
 
-using eng::kFrameSeconds;
-
 // A mistake in the script line being run; caught per line.
 struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -155,8 +153,7 @@ void tap(const std::vector<std::string>& args) {
 std::uint64_t framesFor(const std::string& text) {
     const double seconds = number<double>(text, "S");
     if (seconds < 0) throw ScriptError("bad number \"" + text + "\" for S (seconds, >= 0)");
-    // A hair under the exact product, so 0.1 s is 6 frames and not 7.
-    const double count = std::ceil(seconds / kFrameSeconds - 1e-9);
+    const double count = eng::framesCovering(seconds);
     // Past this the count would not convert to a frame number at all.
     if (count >= 0x1p64) throw ScriptError("bad number \"" + text + "\" for S (too many frames)");
     return static_cast<std::uint64_t>(count);
