@@ -39,10 +39,16 @@ const char* hostUsage() {
            "  --seed N         seed of the game's random source\n"
            "  --missing NAME   the host lacks this Java class (a/b/C) or method (a/b/C.method);\n"
            "                   repeatable\n"
+           "  --window         play in a window of the surface's size: every frame drawn with\n"
+           "                   OpenGL ES at 60 a second, the mouse as a finger, Escape or\n"
+           "                   Backspace as the back key; the script's commands still run\n"
+           "                   (shot --screen FILE saves the window's own pixels), then the\n"
+           "                   window stays until it is closed or the script says quit; the\n"
+           "                   sound plays as with --audio\n"
            "  --audio          play the sound on this machine's output (default: mixed silently,\n"
            "                   10 ms at a time as frames step)\n"
            "  --audio-out FILE.wav   write everything mixed over the run as a WAV file\n"
-           "                   (32-bit float, 44.1 kHz stereo; not with --audio)\n";
+           "                   (32-bit float, 44.1 kHz stereo; not with --audio or --window)\n";
 }
 
 OptionsResult parseHostOptions(const std::vector<std::string>& args) {
@@ -53,6 +59,10 @@ OptionsResult parseHostOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "-h" || arg == "--help") {
             o.help = true;
+            continue;
+        }
+        if (arg == "--window") {
+            o.window = true;
             continue;
         }
         if (arg == "--audio") {
@@ -116,7 +126,8 @@ OptionsResult parseHostOptions(const std::vector<std::string>& args) {
         haveScript = true;
     }
     // The file holds what the null device mixed; a real output has its own clock.
-    if (o.audio && !o.audioOut.empty()) result.error = "--audio and --audio-out cannot go together";
+    if ((o.audio || o.window) && !o.audioOut.empty())
+        result.error = "--audio-out cannot go with --audio or --window, which play the sound instead";
     return result;
 }
 

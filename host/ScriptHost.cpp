@@ -1,7 +1,13 @@
 #include "ScriptHost.hpp"
 
+#include <sys/stat.h>
+
 #include <charconv>
 #include <cmath>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <exception>
 #include <filesystem>
 #include <istream>
@@ -12,6 +18,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "HostWindow.hpp"
 #include "Json.hpp"
 #include "SceneDump.hpp"
 #include "app/Entry.hpp"
@@ -221,10 +228,12 @@ ScriptHost::ScriptHost(HostOptions options, std::ostream& out, std::ostream& err
 }
 
 ScriptHost::~ScriptHost() {
-    if (m_wav.isOpen()) {
-        // The device writing into the file goes first.
+    if (m_options.audio || m_options.window || m_wav.isOpen()) {
+        // The device the host gave the game goes first: SDL's output before the window takes
+        // SDL down with it, the file's writer before the file is finished.
         static_cast<void>(eng::Audio::instance().setDevice(std::make_unique<eng::NullAudioDevice>()));
-        if (!m_wav.close()) m_err << "lumesca-host: cannot write the sound file " << m_options.audioOut << "\n";
+        if (m_wav.isOpen() && !m_wav.close())
+            m_err << "lumesca-host: cannot write the sound file " << m_options.audioOut << "\n";
     }
     m_events.uninstall();
     // The phone's process simply ends; ours lets the scene graph go first, so that nothing
@@ -256,7 +265,7 @@ bool ScriptHost::start() {
     if (m_options.clock) eng::setClockStart(*m_options.clock);
     if (m_options.seed) eng::seedRandom(*m_options.seed);
     // The sound's device, before the game plays its first note.
-    if (m_options.audio) {
+    if (m_options.audio || m_options.window) {
         // Without an output (logged as an event) the null device plays on.
         static_cast<void>(eng::Audio::instance().setDevice(std::make_unique<eng::SdlAudioDevice>()));
     } else if (!m_options.audioOut.empty()) {
@@ -277,6 +286,16 @@ bool ScriptHost::start() {
             eng::RecordingJavaHost::setMethodMissing(name);
     }
 
+    if (m_options.window) {
+        // The surface's context is current before the first native-init, as on the phone.
+        std::string why;
+        m_window = HostWindow::open(m_options.surface.width, m_options.surface.height, why);
+        if (!m_window) {
+            m_err << "lumesca-host: " << why << "\n";
+            return false;
+        }
+    }
+
     // What the phone does: load the library (no virtual machine here), then the renderer's
     // first surface.
     static_cast<void>(entry::onLoad(nullptr));
@@ -286,9 +305,53 @@ bool ScriptHost::start() {
 }
 
 void ScriptHost::run(std::istream& in) {
+    if (m_window) {
+        runWindowed(in);
+        return;
+    }
     std::string line;
     int number = 0;
     while (!m_quit && std::getline(in, line)) runLine(line, ++number);
+}
+
+void ScriptHost::runWindowed(std::istream& in) {
+    int number = 0;
+    std::string line;
+    struct stat status {};
+    const bool waits = m_options.script == "-" && (fstat(0, &status) != 0 || !S_ISREG(status.st_mode));
+    if (!waits) {
+        // A file is there whole: its lines run one after another, as without a window, so a
+        // script gives the same frames either way.
+        while (!m_quit && !m_window->closed() && std::getline(in, line)) runLine(line, ++number);
+    } else {
+        // A terminal or a pipe may keep the next line for a long time: the game goes on meanwhile.
+        struct Waiting {
+            std::mutex mutex;
+            std::deque<std::string> lines;  // guarded by mutex
+        };
+        static Waiting* waiting = new Waiting;  // outlives the reader, which may never return
+        std::thread([&in] {
+            for (std::string read; std::getline(in, read);) {
+                std::lock_guard lock(waiting->mutex);
+                waiting->lines.push_back(std::move(read));
+            }
+        }).detach();
+        while (!m_quit && !m_window->closed()) {
+            std::optional<std::string> next;
+            {
+                std::lock_guard lock(waiting->mutex);
+                if (!waiting->lines.empty()) {
+                    next = std::move(waiting->lines.front());
+                    waiting->lines.pop_front();
+                }
+            }
+            if (next)
+                runLine(*next, ++number);
+            else
+                stepFrames(1);
+        }
+    }
+    while (!m_quit && !m_window->closed()) stepFrames(1);
 }
 
 bool ScriptHost::runLine(std::string_view line, int lineNumber) {
@@ -321,11 +384,16 @@ void ScriptHost::print(const std::string& jsonLine) { m_out << jsonLine << "\n";
 void ScriptHost::stepFrames(std::uint64_t count) {
     eng::Director& director = eng::Director::instance();
     for (std::uint64_t i = 0; i < count; ++i) {
+        if (m_window && !m_window->pumpEvents()) {
+            m_quit = true;  // the window was closed
+            return;
+        }
         // Whatever happens inside the step belongs to the frame it makes.
         m_events.setFrame(director.frameCount() + (director.isAnimating() ? 1 : 0));
         entry::renderFrame();
         m_events.setFrame(director.frameCount());
         m_events.collect();
+        if (m_window) m_window->present();
     }
 }
 
@@ -354,8 +422,12 @@ void ScriptHost::stroke(const Args& args) {
 }
 
 void ScriptHost::shot(const std::string& file) {
-    const std::filesystem::path path{file};
-    const eng::Image picture = eng::captureScreen();
+    constexpr std::string_view kScreen = "--screen";
+    const bool screen = file.starts_with(kScreen) && (file.size() == kScreen.size() || isSpace(file[kScreen.size()]));
+    const std::filesystem::path path{screen ? std::string(trim(std::string_view(file).substr(kScreen.size()))) : file};
+    if (screen && path.empty()) throw ScriptError("missing argument: shot --screen FILE");
+    if (screen && !m_window) throw ScriptError("shot --screen needs a window to read: run with --window");
+    const eng::Image picture = screen ? m_window->readScreen() : eng::captureScreen();
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     const bool ok = picture.savePng(path.string());
@@ -396,6 +468,7 @@ const ScriptHost::Command* ScriptHost::findCommand(std::string_view name) {
         {.name = "surface", .least = 0, .most = 1, .usage = "[WxH]",
          .run = [](H& h, const Args& a) {
              if (!a.empty()) h.m_options.surface = surfaceSize(a[0]);
+             if (h.m_window) h.m_window->resize(h.m_options.surface.width, h.m_options.surface.height);
              entry::nativeInit(h.m_options.surface.width, h.m_options.surface.height);
          }},
         {.name = "callback", .least = 1, .most = 1, .usage = "NAME",
