@@ -78,10 +78,13 @@ void GameApplication::didEnterBackground() {
     audio.pauseAllEffects();
     audio.setEffectsVolume(0);
     audio.setMusicVolume(0);
+    // The output itself holds too: nothing plays while the app is away.
+    audio.pauseDevice();
 }
 
 void GameApplication::willEnterForeground() {
     eng::Director::instance().startAnimation();
+    eng::Audio::instance().resumeDevice();
     // Sound turned off in the game stays off, paused at volume 0.
     if (music == 1) ApplyMusicFlag();
 }

@@ -38,7 +38,12 @@ const char* hostUsage() {
            "                   (default: the real clock)\n"
            "  --seed N         seed of the game's random source\n"
            "  --missing NAME   the host lacks this Java class (a/b/C) or method (a/b/C.method);\n"
-           "                   repeatable\n";
+           "                   repeatable\n"
+           "  --window         play in a window of the surface's size: every frame drawn with\n"
+           "                   OpenGL ES at 60 a second, the mouse as a finger, Escape or\n"
+           "                   Backspace as the back key; the script's commands still run\n"
+           "                   (shot --screen FILE saves the window's own pixels), then the\n"
+           "                   window stays until it is closed or the script says quit\n";
 }
 
 OptionsResult parseHostOptions(const std::vector<std::string>& args) {
@@ -49,6 +54,10 @@ OptionsResult parseHostOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "-h" || arg == "--help") {
             o.help = true;
+            continue;
+        }
+        if (arg == "--window") {
+            o.window = true;
             continue;
         }
         if (arg.size() > 2 && arg.starts_with("--")) {

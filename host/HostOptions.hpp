@@ -5,6 +5,7 @@
 //   lumesca-host [options] [SCRIPT]     SCRIPT: a file, or - (the default) for standard input
 //     --assets DIR  --data DIR  --surface WxH  --language CODE
 //     --clock YYYY-MM-DDTHH:MM:SS  --seed N  --missing a/b/C | a/b/C.method (repeatable)
+//     --window
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,7 @@ struct HostOptions {
     std::optional<std::uint64_t> seed;  // none: the engine's fixed seed
     std::vector<std::string> missing;   // Java classes or Class.method the host lacks
     std::string script = "-";           // a file, or "-" for standard input
+    bool window = false;                // play in a window (SDL2), every frame drawn with GL
     bool help = false;
 };
 

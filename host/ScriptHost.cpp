@@ -1,7 +1,13 @@
 #include "ScriptHost.hpp"
 
+#include <sys/stat.h>
+
 #include <charconv>
 #include <cmath>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <exception>
 #include <filesystem>
 #include <istream>
@@ -11,6 +17,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "HostWindow.hpp"
 #include "Json.hpp"
 #include "SceneDump.hpp"
 #include "app/Entry.hpp"
@@ -32,8 +39,6 @@
 namespace lumesca::standin {
 
 namespace {
-
-using eng::kFrameSeconds;
 
 // A mistake in the script line being run; caught per line.
 struct ScriptError : std::runtime_error {
@@ -151,8 +156,7 @@ void tap(const std::vector<std::string>& args) {
 std::uint64_t framesFor(const std::string& text) {
     const double seconds = number<double>(text, "S");
     if (seconds < 0) throw ScriptError("bad number \"" + text + "\" for S (seconds, >= 0)");
-    // A hair under the exact product, so 0.1 s is 6 frames and not 7.
-    const double count = std::ceil(seconds / kFrameSeconds - 1e-9);
+    const double count = eng::framesCovering(seconds);
     // Past this the count would not convert to a frame number at all.
     if (count >= 0x1p64) throw ScriptError("bad number \"" + text + "\" for S (too many frames)");
     return static_cast<std::uint64_t>(count);
@@ -258,6 +262,16 @@ bool ScriptHost::start() {
             eng::RecordingJavaHost::setMethodMissing(name);
     }
 
+    if (m_options.window) {
+        // The surface's context is current before the first native-init, as on the phone.
+        std::string why;
+        m_window = HostWindow::open(m_options.surface.width, m_options.surface.height, why);
+        if (!m_window) {
+            m_err << "lumesca-host: " << why << "\n";
+            return false;
+        }
+    }
+
     // What the phone does: load the library (no virtual machine here), then the renderer's
     // first surface.
     static_cast<void>(entry::onLoad(nullptr));
@@ -267,9 +281,53 @@ bool ScriptHost::start() {
 }
 
 void ScriptHost::run(std::istream& in) {
+    if (m_window) {
+        runWindowed(in);
+        return;
+    }
     std::string line;
     int number = 0;
     while (!m_quit && std::getline(in, line)) runLine(line, ++number);
+}
+
+void ScriptHost::runWindowed(std::istream& in) {
+    int number = 0;
+    std::string line;
+    struct stat status {};
+    const bool waits = m_options.script == "-" && (fstat(0, &status) != 0 || !S_ISREG(status.st_mode));
+    if (!waits) {
+        // A file is there whole: its lines run one after another, as without a window, so a
+        // script gives the same frames either way.
+        while (!m_quit && !m_window->closed() && std::getline(in, line)) runLine(line, ++number);
+    } else {
+        // A terminal or a pipe may keep the next line for a long time: the game goes on meanwhile.
+        struct Waiting {
+            std::mutex mutex;
+            std::deque<std::string> lines;  // guarded by mutex
+        };
+        static Waiting* waiting = new Waiting;  // outlives the reader, which may never return
+        std::thread([&in] {
+            for (std::string read; std::getline(in, read);) {
+                std::lock_guard lock(waiting->mutex);
+                waiting->lines.push_back(std::move(read));
+            }
+        }).detach();
+        while (!m_quit && !m_window->closed()) {
+            std::optional<std::string> next;
+            {
+                std::lock_guard lock(waiting->mutex);
+                if (!waiting->lines.empty()) {
+                    next = std::move(waiting->lines.front());
+                    waiting->lines.pop_front();
+                }
+            }
+            if (next)
+                runLine(*next, ++number);
+            else
+                stepFrames(1);
+        }
+    }
+    while (!m_quit && !m_window->closed()) stepFrames(1);
 }
 
 bool ScriptHost::runLine(std::string_view line, int lineNumber) {
@@ -302,11 +360,16 @@ void ScriptHost::print(const std::string& jsonLine) { m_out << jsonLine << "\n";
 void ScriptHost::stepFrames(std::uint64_t count) {
     eng::Director& director = eng::Director::instance();
     for (std::uint64_t i = 0; i < count; ++i) {
+        if (m_window && !m_window->pumpEvents()) {
+            m_quit = true;  // the window was closed
+            return;
+        }
         // Whatever happens inside the step belongs to the frame it makes.
         m_events.setFrame(director.frameCount() + (director.isAnimating() ? 1 : 0));
         entry::renderFrame();
         m_events.setFrame(director.frameCount());
         m_events.collect();
+        if (m_window) m_window->present();
     }
 }
 
@@ -335,8 +398,12 @@ void ScriptHost::stroke(const Args& args) {
 }
 
 void ScriptHost::shot(const std::string& file) {
-    const std::filesystem::path path{file};
-    const eng::Image picture = eng::captureScreen();
+    constexpr std::string_view kScreen = "--screen";
+    const bool screen = file.starts_with(kScreen) && (file.size() == kScreen.size() || isSpace(file[kScreen.size()]));
+    const std::filesystem::path path{screen ? std::string(trim(std::string_view(file).substr(kScreen.size()))) : file};
+    if (screen && path.empty()) throw ScriptError("missing argument: shot --screen FILE");
+    if (screen && !m_window) throw ScriptError("shot --screen needs a window to read: run with --window");
+    const eng::Image picture = screen ? m_window->readScreen() : eng::captureScreen();
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     const bool ok = picture.savePng(path.string());
@@ -377,6 +444,7 @@ const ScriptHost::Command* ScriptHost::findCommand(std::string_view name) {
         {.name = "surface", .least = 0, .most = 1, .usage = "[WxH]",
          .run = [](H& h, const Args& a) {
              if (!a.empty()) h.m_options.surface = surfaceSize(a[0]);
+             if (h.m_window) h.m_window->resize(h.m_options.surface.width, h.m_options.surface.height);
              entry::nativeInit(h.m_options.surface.width, h.m_options.surface.height);
          }},
         {.name = "callback", .least = 1, .most = 1, .usage = "NAME",

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "HostOptions.hpp"
 
 namespace lumesca::standin {
+
+class HostWindow;
 
 class ScriptHost {
 public:
@@ -37,6 +40,9 @@ public:
     // Runs one script line. `lineNumber` is for error messages. false once `quit` ran.
     bool runLine(std::string_view line, int lineNumber);
     // Runs lines from `in` until its end or `quit`, each answered before the next is read.
+    // With a window, frames go on at 60 a second while no line is waiting (a terminal or a
+    // pipe is read on a thread of its own), and after the last line until the window is
+    // closed or `quit` runs.
     void run(std::istream& in);
 
     int errorCount() const { return m_errors; }
@@ -66,14 +72,17 @@ private:
     void print(const std::string& jsonLine);
 
     void stepFrames(std::uint64_t count);
+    void runWindowed(std::istream& in);
     // A finger drawn from one point to another: down, N moves, up, a frame after each.
     void stroke(const Args& args);
+    // `FILE` is the software frame; `--screen FILE` the window's framebuffer read back from GL.
     void shot(const std::string& file);
 
     HostOptions m_options;
     std::ostream& m_out;
     std::ostream& m_err;
     EventRecorder m_events;
+    std::unique_ptr<HostWindow> m_window;  // with --window
     std::string m_scriptName;
     int m_line = 0;
     int m_errors = 0;

@@ -212,6 +212,12 @@ private:
     std::array<eng::Sprite*, 2> spritesOf(MakeupItem item) const;
     // The strip's tap at `touchPoint` on the page it rests on.
     void stripTap();
+    // The icon the tap hits (the icon count: none), taking its category as the tapped one.
+    std::size_t stripHit();
+    // A category's prompt, asked for a moment after its first tap.
+    void askTapPrompt(int c);
+    // The burst and click of a tapped icon.
+    void burstOnIcon(std::size_t icon);
     eng::Vec2 restOfPage(int page) const;
     void snapStrip(int page);
     // The strip icon of category `c`, or null.

@@ -121,7 +121,7 @@ eng::Vec2 MakeupScene::burstPoint(std::size_t icon) const {
     return at ? at->position() : categoryIcons[icon]->position();
 }
 
-void MakeupScene::stripTap() {
+std::size_t MakeupScene::stripHit() {
     // Icons are tested at their page-local boxes: the strip's own offset is not counted, so a
     // tap during the entry slide or a snap hits where the icon rests.
     std::size_t order[2] = {0, 0};
@@ -138,25 +138,37 @@ void MakeupScene::stripTap() {
         tappedCategory = categoryOf(m_girl->icons[n].item);
         if (m_girl->sparkle == SparkleRule::ByCategory) sparkleCategory = tappedCategory;
         hit = n;
-        if (m_girl->tapPromptDelay > 0 && validCategory(tappedCategory) &&
-            !promptPlayed[static_cast<std::size_t>(tappedCategory)]) {
-            // The first tap of a category asks for its prompt a moment later, instead of the
-            // intros still waiting.
-            promptPlayed[static_cast<std::size_t>(tappedCategory)] = true;
-            unschedule(&MakeupScene::setVoiceOver);
-            unschedule(&MakeupScene::setAudio);
-            voiceIndex = tappedCategory + 1;
-            scheduleOnce(&MakeupScene::setAudio, m_girl->tapPromptDelay);
-        }
+        if (m_girl->tapPromptDelay > 0) askTapPrompt(tappedCategory);
     }
+    return hit;
+}
+
+void MakeupScene::askTapPrompt(int c) {
+    if (!validCategory(c) || promptPlayed[static_cast<std::size_t>(c)]) return;
+    // The first tap of a category asks for its prompt a moment later, instead of the intros
+    // still waiting.
+    promptPlayed[static_cast<std::size_t>(c)] = true;
+    unschedule(&MakeupScene::setVoiceOver);
+    unschedule(&MakeupScene::setAudio);
+    voiceIndex = c + 1;
+    scheduleOnce(&MakeupScene::setAudio, m_girl->tapPromptDelay);
+}
+
+void MakeupScene::burstOnIcon(std::size_t icon) {
+    iconTapParticle = eng::ParticleSystem::create(kIconBurst);
+    iconTapParticle->setPosition(burstPoint(icon));
+    addChild(iconTapParticle, kStripZ);
+    eng::Audio::instance().playEffect(assets::kTapButton);
+}
+
+void MakeupScene::stripTap() {
+    const std::size_t hit = stripHit();
+    const bool onIcon = hit < categoryIcons.size();
     if (isUS()) {
-        if (!validCategory(tappedCategory) || categoryBarBusy || hit == categoryIcons.size()) return;
+        if (!validCategory(tappedCategory) || categoryBarBusy || !onIcon) return;
         categoryBarBusy = true;
         scheduleOnce(&MakeupScene::bottomScrollOn, m_girl->stripLockSeconds);
-        iconTapParticle = eng::ParticleSystem::create(kIconBurst);
-        iconTapParticle->setPosition(burstPoint(hit));
-        addChild(iconTapParticle, kStripZ);
-        eng::Audio::instance().playEffect(assets::kTapButton);
+        burstOnIcon(hit);
         // While the background still tints from the last opening, the list stays as it is.
         if (makeupBackground->numberOfRunningActions() == 0) {
             call_thumb_scrollview();
@@ -167,12 +179,8 @@ void MakeupScene::stripTap() {
     }
     if (tappedCategory == openCategory) return;
     openCategory = tappedCategory;
-    if (!validCategory(tappedCategory) || hit == categoryIcons.size()) return;
-
-    iconTapParticle = eng::ParticleSystem::create(kIconBurst);
-    iconTapParticle->setPosition(burstPoint(hit));
-    addChild(iconTapParticle, kStripZ);
-    eng::Audio::instance().playEffect(assets::kTapButton);
+    if (!validCategory(tappedCategory) || !onIcon) return;
+    burstOnIcon(hit);
     call_thumb_scrollview();
     tappedCategory = 0;
 }

@@ -1,11 +1,11 @@
 #include <span>
 
 #include "common/Globals.hpp"
-#include "director/Director.hpp"
 #include "render/Sprite.hpp"
 #include "render/TextureCache.hpp"
 #include "salon/HairSalon.hpp"
 #include "salon/tables/DefaultHairTables.hpp"
+#include "scene/WindowSize.hpp"
 
 namespace lumesca {
 namespace {
@@ -23,15 +23,16 @@ const char* StylePicture(int style) {
 
 // The window is read for each value, as every design conversion of the game reads it.
 float HairSalon::DefaultHairLength(double lengthFactor) {
-    const eng::Director& director = eng::Director::instance();
-    const double q = static_cast<double>(director.windowSize().height) * lengthFactor;
-    const float w = director.windowSize().width;
-    const float h = director.windowSize().height;
+    const double q = static_cast<double>(eng::windowSize().height) * lengthFactor;
+    const float w = eng::windowSize().width;
+    const float h = eng::windowSize().height;
     const double d = w > h ? 768.0 : 1024.0;
     return static_cast<float>(q / d);
 }
 
 void HairSalon::SetDefaultHait() {
+    // Read fresh on purpose: the hairdo is whoever's `SelectedGirl` names now, whoever the
+    // salon was built for.
     const DefaultHairTables tables = DefaultHairSelection(SelectedGirl);
     // A row beyond the strands built (India's spare rows, the US girl's two missing back
     // strands, another girl's tables on this salon) is passed over whole.

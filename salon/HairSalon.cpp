@@ -9,18 +9,17 @@
 #include "base/Log.hpp"
 #include "common/DesignNodes.hpp"
 #include "common/DesignSpace.hpp"
-#include "common/GirlId.hpp"
 #include "common/Globals.hpp"
 #include "common/Random.hpp"
 #include "common/ScreenChange.hpp"
 #include "common/ScreenRegistry.hpp"
-#include "director/Director.hpp"
 #include "particle/ParticleSystem.hpp"
 #include "platform/Format.hpp"
 #include "render/Sprite.hpp"
 #include "render/SpriteBatch.hpp"
 #include "salon/SalonRoots.hpp"
 #include "salon/SalonStrand.hpp"
+#include "scene/WindowSize.hpp"
 #include "widgets/SettingPannel.hpp"
 
 namespace lumesca {
@@ -91,38 +90,37 @@ eng::Scene* HairSalon::scene() { return LayerCreate<HairSalon>::scene(); }
 HairSalon::~HairSalon() {
     // The drawer goes with this layer; a pointer to it left behind would dangle. A newer
     // salon's drawer (one built before this one went) is left alone.
-    const auto& kids = children();
-    if (hairSpaSetting && std::find(kids.begin(), kids.end(), hairSpaSetting) != kids.end()) hairSpaSetting = nullptr;
+    if (m_drawer && hairSpaSetting == m_drawer) hairSpaSetting = nullptr;
 }
 
 bool HairSalon::init() {
+    m_girlNumber = SelectedGirl;
+    m_girl = &SalonGirl(m_girlNumber);
     setBackKeyEnabled(true);
-    hairSpaSetting = LayerCreate<SettingPannel>::layer();
-    if (hairSpaSetting) addChild(hairSpaSetting, kDrawerZ);
-    panelPage = kSalonFirstPage;
-    bubbleTag = kFirstBubbleTag;
-    dropTag = kFirstDropTag;
+    m_drawer = LayerCreate<SettingPannel>::layer();
+    // The global mirrors the drawer for the host and the drawer's own buttons.
+    hairSpaSetting = m_drawer;
+    if (m_drawer) addChild(m_drawer, kDrawerZ);
     setTouchEnabled(true);
-    toolSoundArmed = true;
-    hintEnabled = false;
 
-    const SalonGirlArt& girl = SalonGirl(SelectedGirl);
-    buildCharacter(girl);
+    buildCharacter();
     buildToolPanel();
-    fillStrandPositions(SelectedGirl);
+    buildToolProps();
+    fillStrandPositions();
     buildStrands();
     startSalon();
     return true;
 }
 
-void HairSalon::buildCharacter(const SalonGirlArt& girl) {
+void HairSalon::buildCharacter() {
+    const SalonGirlArt& girl = *m_girl;
     if (girl.background) {
         salonBackground = eng::Sprite::create(girl.background);
-        const eng::Size window = eng::Director::instance().windowSize();
+        const eng::Size window = eng::windowSize();
         salonBackground->setPosition(window.width / 2, window.height / 2);
         FitSalonBackground(this, salonBackground);
     } else {
-        eng::logf("salon", "no girl %d: the salon is built without a background", SelectedGirl);
+        eng::logf("salon", "no girl %d: the salon is built without a background", m_girlNumber);
     }
 
     toolPanel = DesignSprite("INDpanel.png", 382, 79);
@@ -132,7 +130,7 @@ void HairSalon::buildCharacter(const SalonGirlArt& girl) {
     hairContainer->setAnchorPoint({0.5f, 0});
     addChild(hairContainer, kHairContainerZ);
 
-    const int number = SelectedGirl;
+    const int number = m_girlNumber;
     bodySprite = DesignSprite(eng::format("Character%d_Body.png", number).c_str(), kSalonBodyAt.x, kSalonBodyAt.y);
     hairContainer->addChild(bodySprite, kCharacterZ);
     dressSprite = DesignSprite(eng::format("Character%d_Dress.png", number).c_str(), kSalonDressAt.x, kSalonDressAt.y);
@@ -170,7 +168,7 @@ void HairSalon::buildToolPanel() {
     stretch(prevButton);
     addChild(prevButton, kPageButtonZ);
     prevButton->setVisible(false);
-    const eng::Size window = eng::Director::instance().windowSize();
+    const eng::Size window = eng::windowSize();
     nextButton->setPosition(window.width > window.height ? DesignPoint(994, 193) : DesignPoint(736, 199));
     prevButton->setPosition(DesignPoint(30, 199));
 
@@ -198,7 +196,9 @@ void HairSalon::buildToolPanel() {
     }
     for (int i = 0; i < kSalonBottleCount; ++i)
         colourBottles[i]->setColor(kSalonBottleTints[static_cast<std::size_t>(i)]);
+}
 
+void HairSalon::buildToolProps() {
     // The probe the tools hit-test with stays behind everything, the background included.
     toolProbe = DesignSprite("Black_Dot.png", 650, 100);
     addChild(toolProbe, kProbeZ);
@@ -232,7 +232,8 @@ void HairSalon::buildToolPanel() {
     addChild(oilParticle, kToolZ);
 }
 
-void HairSalon::fillStrandPositions(int girl) {
+void HairSalon::fillStrandPositions() {
+    const int girl = m_girlNumber;
     const SalonRootLists roots = SalonRoots(girl);
     // The sprite and style arrays hold kMaxStrands strands a set: a longer table would write
     // past them, so its extra roots are left out.
@@ -251,12 +252,12 @@ void HairSalon::fillStrandPositions(int girl) {
 }
 
 void HairSalon::buildStrands() {
-    const auto makeStrand = [](eng::Vec2 at) {
+    const SalonGirlArt& girl = *m_girl;
+    const auto makeStrand = [&girl](eng::Vec2 at) {
         eng::Sprite* strand = eng::Sprite::create(kStrandPicture);
         strand->setPosition(at);
         stretch(strand);
         strand->setAnchorPoint(kStrandAnchor);
-        const SalonGirlArt& girl = SalonGirl(SelectedGirl);
         if (girl.tintsHair) strand->setColor(girl.hairTint);
         return strand;
     };
@@ -264,12 +265,8 @@ void HairSalon::buildStrands() {
     for (std::size_t i = 0; i < frontStrandPositions.size(); ++i) {
         const eng::Vec2 root = frontStrandPositions[i];
         eng::Sprite* strand = makeStrand(root);
-        // India's hair sits higher on her head than her roots; Egypt's run shared with Dubai lower.
-        if (SelectedGirl == static_cast<int>(GirlId::India)) {
-            strand->setPosition(root.x, root.y + kIndiaFrontRaise * DesignScaleY());
-        } else if (SelectedGirl == static_cast<int>(GirlId::Egypt) && i <= kEgyptLoweredLast) {
-            strand->setPosition(root.x, root.y - kEgyptFrontLower * DesignScaleY());
-        }
+        if (static_cast<int>(i) <= girl.frontShiftLast)
+            strand->setPosition(root.x, root.y + girl.frontShift * DesignScaleY());
         hairContainer->addChild(strand, kFrontStrandZ);
         frontStrandSprites[i] = strand;
         strandStyles[i] = HairStraight;
@@ -354,7 +351,8 @@ void HairSalon::ParticleOnHint() {
 float HairSalon::changingAngleAccordingToCoordinateSystem(eng::Vec2, eng::Vec2, float angle) { return angle + 270; }
 
 void HairSalon::BlowerMethod(eng::Vec2 p) {
-    // Layer and container spaces are compared as plain numbers, as the dryer always has.
+    // The rule: a strand's container position and the layer point p are compared as plain
+    // numbers, neither converted into the other's space.
     const auto turnAway = [this, p](eng::Sprite* strand, eng::Vec2 root) {
         if (!strand::usable(*strand)) return;
         const eng::Vec2 at = strand->position();

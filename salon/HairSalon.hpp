@@ -6,8 +6,9 @@
 //
 // Ownership: the scene owns the layer; the layer owns every node it makes through the scene
 // graph, as children of itself or of `hairContainer`. Every node member is a plain pointer that
-// does not own. The only storage the salon owns itself is its two root lists. `hairSpaSetting`
-// names this salon's drawer while the salon lives and is cleared when it goes.
+// does not own. The only storage the salon owns itself is its two root lists. The salon reaches
+// its drawer through its own member; the global `hairSpaSetting` mirrors it for the host while
+// the salon lives and is cleared when it goes. The girl is read once, as the salon is built.
 //
 // Strand index: front strand i stands on `frontStrandPositions`[i], its sprite is
 // `frontStrandSprites`[i], its style `strandStyles`[i]; back strand j likewise with the back
@@ -32,15 +33,17 @@ class SpriteBatch;
 
 namespace lumesca {
 
+class SettingPannel;
+
 // The value in `strandStyles`: which picture family a strand shows. 0 marks an index
 // without a strand.
 enum HairStyle : int { HairNone = 0, HairStraight = 1, HairCurl = 2, HairSoftCurl = 3 };
 
 // The colour the colour tool paints with: the tint of the bottle last chosen, 0..255 each.
 struct SalonColour {
-    int r;
-    int g;
-    int b;
+    int r = 0;
+    int g = 0;
+    int b = 0;
 };
 
 class HairSalon final : public eng::Layer {
@@ -137,66 +140,77 @@ class HairSalon final : public eng::Layer {
     // Whether `flag` (a SalonToolFlag) is set.
     bool isToolSelected(SalonTool tool) const { return toolSelected[SalonToolFlag(tool)]; }
 
-    // ---- members, in the order the salon's tools and tables know them
+    // ---- members, in the order the salon's tools and tables know them. Node pointers are
+    // null until the construction makes their node.
     eng::Vec2 strokeStartPoint;                   // where the current touch went down
     eng::Vec2 lastHandledPoint;                   // the last touch point a move handled
     eng::Vec2 eyeBase;                            // the eyeball's resting place
     std::vector<eng::Vec2> frontStrandPositions;  // window units, one root per front strand
     std::vector<eng::Vec2> backStrandPositions;
-    eng::SpriteBatch* bubbleBatch;
-    eng::SpriteBatch* dropBatch;
-    eng::Layer* hairContainer;
-    eng::Sprite* dressSprite;
-    eng::Sprite* bodySprite;
-    eng::Sprite* lipsSprite;       // null for India
-    eng::Sprite* leftBrowSprite;   // never made
-    eng::Sprite* rightBrowSprite;  // never made
-    eng::Sprite* whitePartSprite;
-    eng::Sprite* eyeballSprite;
-    eng::Sprite* shampooHand;
-    eng::Sprite* towelSprite;
-    eng::Sprite* showerHead;
-    eng::ParticleSystem* showerParticle;
-    eng::ParticleSystem* dryerParticle;
-    eng::ParticleSystem* oilParticle;
-    eng::Sprite* frontStrandSprites[kMaxStrands];
-    eng::Sprite* backStrandSprites[kMaxStrands];
-    eng::Sprite* toolPanel;
-    eng::Sprite* salonBackground;  // null for a girl number outside 1..6
-    eng::Sprite* toolIcons[kSalonIconCount];
+    eng::SpriteBatch* bubbleBatch = nullptr;
+    eng::SpriteBatch* dropBatch = nullptr;
+    eng::Layer* hairContainer = nullptr;
+    eng::Sprite* dressSprite = nullptr;
+    eng::Sprite* bodySprite = nullptr;
+    eng::Sprite* lipsSprite = nullptr;       // null for India
+    eng::Sprite* leftBrowSprite = nullptr;   // never made
+    eng::Sprite* rightBrowSprite = nullptr;  // never made
+    eng::Sprite* whitePartSprite = nullptr;
+    eng::Sprite* eyeballSprite = nullptr;
+    eng::Sprite* shampooHand = nullptr;
+    eng::Sprite* towelSprite = nullptr;
+    eng::Sprite* showerHead = nullptr;
+    eng::ParticleSystem* showerParticle = nullptr;
+    eng::ParticleSystem* dryerParticle = nullptr;
+    eng::ParticleSystem* oilParticle = nullptr;
+    eng::Sprite* frontStrandSprites[kMaxStrands] = {};
+    eng::Sprite* backStrandSprites[kMaxStrands] = {};
+    eng::Sprite* toolPanel = nullptr;
+    eng::Sprite* salonBackground = nullptr;  // null for a girl number outside 1..6
+    eng::Sprite* toolIcons[kSalonIconCount] = {};
     SalonColour selectedColour;
-    bool toolUsedInStroke;
-    eng::Sprite* colourBottles[kSalonBottleCount];
-    int strandStyles[2 * kMaxStrands];
-    int bubbleTag;
-    int dropTag;
-    bool toolSelected[kSalonToolCount];
-    bool toolSoundArmed;
-    eng::Sprite* toolProbe;
-    float frontPreviousRotations[kMaxStrands];
-    float frontCombAngles[kMaxStrands];
-    bool frontStrandMarks[kMaxStrands];
-    bool backStrandMarks[kMaxStrands];
-    float backPreviousRotations[kMaxStrands];
-    float backCombAngles[kMaxStrands];
-    eng::Sprite* nextButton;
-    eng::Sprite* prevButton;
-    int panelPage;
-    bool hintEnabled;
-    eng::Sprite* hintHand;
+    bool toolUsedInStroke = false;
+    eng::Sprite* colourBottles[kSalonBottleCount] = {};
+    int strandStyles[2 * kMaxStrands] = {};
+    int bubbleTag = kFirstBubbleTag;  // the tag the next bubble gets
+    int dropTag = kFirstDropTag;      // the tag the next drop gets
+    bool toolSelected[kSalonToolCount] = {};
+    bool toolSoundArmed = true;
+    eng::Sprite* toolProbe = nullptr;
+    float frontPreviousRotations[kMaxStrands] = {};
+    float frontCombAngles[kMaxStrands] = {};
+    bool frontStrandMarks[kMaxStrands] = {};
+    bool backStrandMarks[kMaxStrands] = {};
+    float backPreviousRotations[kMaxStrands] = {};
+    float backCombAngles[kMaxStrands] = {};
+    eng::Sprite* nextButton = nullptr;
+    eng::Sprite* prevButton = nullptr;
+    int panelPage = kSalonFirstPage;
+    bool hintEnabled = false;
+    eng::Sprite* hintHand = nullptr;
     // The hint's tap sparkle, kept apart so the dryer's own particle is never lost to it.
-    eng::ParticleSystem* hintParticle;
+    eng::ParticleSystem* hintParticle = nullptr;
     // The looping sound of the stroke's tool, so a cancelled touch can stop just that one.
-    unsigned toolSoundId;
+    unsigned toolSoundId = 0;
 
 protected:
     ~HairSalon() override;
 
 private:
+    // The girl the salon was built for, read once from `SelectedGirl` by the construction, and
+    // her row (kUnknownSalonGirl for a number outside 1..6).
+    int m_girlNumber = 0;
+    const SalonGirlArt* m_girl = &kUnknownSalonGirl;
+    // The salon's drawer, a child of the layer; null when it could not be built.
+    // `hairSpaSetting` mirrors it for the host and the drawer itself.
+    SettingPannel* m_drawer = nullptr;
+
     // The construction's stages, in order.
-    void buildCharacter(const SalonGirlArt& girl);
+    void buildCharacter();
     void buildToolPanel();
-    void fillStrandPositions(int girl);
+    // The tools' probe, props and particles, parked.
+    void buildToolProps();
+    void fillStrandPositions();
     void buildStrands();
     void startSalon();
 

@@ -94,7 +94,9 @@ void HairSalon::Shower_Method(eng::Vec2 p) {
     const std::vector<eng::Node*> rinsed = taggedUnder(bubbleBatch, kFirstBubbleTag, bubbleTag, probe);
     if (!rinsed.empty()) RemoveChildBubble(rinsed.front());
 
-    // One strand of each set hangs down under the spray, now and then with a drop on it.
+    // One strand of each set hangs down under the spray, now and then with a drop on it. A
+    // strand at exactly 180, the very value set below, already hangs and is passed over; one
+    // turned merely near it by another tool hangs afresh, so the comparison is exact on purpose.
     const auto hangOne = [this](eng::Sprite* const* strands, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
             eng::Sprite* strand = strands[i];
@@ -113,7 +115,8 @@ void HairSalon::Shower_Method(eng::Vec2 p) {
 void HairSalon::addDrop(const eng::Sprite& strand) {
     eng::Sprite* drop = dropBatch->createSprite();
     const float along = fractionDraw();
-    // The strand's container numbers are used as layer numbers, as the shower always has.
+    // The rule: the strand's container numbers are used as layer numbers, unconverted, so the
+    // drop stands in the layer where its strand's root stands in the container.
     const eng::Vec2 root = strand.position();
     drop->setPosition(root.x, root.y - along * (strand.contentSize().height * DesignScaleY()));
     dropBatch->addChild(drop, 0, dropTag);

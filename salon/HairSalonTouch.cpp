@@ -10,7 +10,6 @@
 #include "common/PressPulse.hpp"
 #include "common/Random.hpp"
 #include "common/TouchPoint.hpp"
-#include "director/Director.hpp"
 #include "particle/ParticleSystem.hpp"
 #include "platform/Format.hpp"
 #include "render/Animate.hpp"
@@ -18,6 +17,7 @@
 #include "render/SpriteBatch.hpp"
 #include "salon/HairSalon.hpp"
 #include "salon/SalonStrand.hpp"
+#include "scene/WindowSize.hpp"
 
 namespace lumesca {
 namespace {
@@ -105,8 +105,8 @@ eng::Vec2 touchPoint(const eng::Node& layer, const eng::TouchSet& touches) {
     return TouchPointIn(layer, *touches.front());
 }
 
-// Removes from `batch` every child tagged from `first` up to (not including) `next`. The
-// children stand in ascending tag order, so the walk stops at the first tag past the range.
+// Removes from `batch` every child tagged from `first` up to (not including) `next`. Every
+// child is looked at, whatever its tag, over a copy of the list, since removing changes it.
 template <class Remove>
 void removeTagged(eng::SpriteBatch* batch, int first, int next, Remove remove) {
     const std::vector<eng::Node*> kids = batch->children();
@@ -135,7 +135,7 @@ void HairSalon::touchesMoved(const eng::TouchSet& touches) {
     lastHandledPoint = p;
 
     if (!isToolSelected(SalonTool::dryer)) {
-        const eng::Size window = eng::Director::instance().windowSize();
+        const eng::Size window = eng::windowSize();
         const eng::Vec2 centre{window.width / 2, window.height / 2};
         eyeballSprite->stopAllActions();
         eyeballSprite->setPosition(eyeBase + (p - centre) * kEyeLean);

@@ -6,7 +6,7 @@
 // finger point p is in the salon layer's space. Only `underFinger` converts (it takes the
 // finger's world point, so it follows the strand as drawn even when the salon layer is
 // squeezed on a tall screen); the root distance, the probe box and the dryer compare the
-// unconverted numbers, as the tools always have.
+// numbers unconverted, a container position taken as the same numbers in the layer.
 #pragma once
 
 #include "base/Math.hpp"

@@ -2,7 +2,7 @@
 // orders, the panel's icons and bottles, and the places where the tool props wait. Plain
 // constexpr tables, so a test can read them without building a scene; HairSalon reads them
 // as it builds and as its tools work. Positions are design units unless a row says window.
-// The tables here are laid out by hand, one entry to a row.
+// The tables here are laid out by hand; a girl's row names only what differs from its defaults.
 // clang-format off
 #pragma once
 
@@ -15,39 +15,50 @@ namespace lumesca {
 
 // ---- the girls -------------------------------------------------------------------------
 
-// What the salon shows differently for each girl (`SelectedGirl` 1..6).
+// The front strands a girl's shift reaches: all of them.
+inline constexpr int kEveryFrontStrand = 1 << 30;
+
+// What the salon shows differently for each girl (`SelectedGirl` 1..6). A row names what
+// differs from these defaults, which are the eyes' places before the per-girl moves.
 struct SalonGirlArt {
-    const char* background;  // null: no background (a number outside 1..6)
-    const char* lips;        // null: no lips sprite (India wears none in the salon)
-    eng::Vec2 lipsAt;
-    eng::Vec2 whitePartAt;
-    float whitePartScaleX;   // times DesignScaleX
-    float whitePartScaleY;   // times DesignScaleY
-    eng::Vec2 eyeballAt;
-    float eyeballScaleX;     // times DesignScaleX
-    float eyeballScaleY;     // times DesignScaleY
-    eng::Color3 hairTint;    // front and back strands alike
-    bool tintsHair;          // false only for the row of an unknown girl
+    const char* background = nullptr;  // null: no background (a number outside 1..6)
+    const char* lips = nullptr;        // null: no lips sprite (India wears none in the salon)
+    eng::Vec2 lipsAt = {};
+    eng::Vec2 whitePartAt = {385, 608};
+    float whitePartScaleX = 1;         // times DesignScaleX
+    float whitePartScaleY = 1.1f;      // times DesignScaleY
+    eng::Vec2 eyeballAt = {385, 610};
+    float eyeballScaleX = 0.95f;       // times DesignScaleX
+    float eyeballScaleY = 1;           // times DesignScaleY
+    eng::Color3 hairTint = {255, 255, 255};  // front and back strands alike
+    bool tintsHair = true;             // false only for the row of an unknown girl
+    // Front strands 0..frontShiftLast stand this far above their roots (units times
+    // DesignScaleY, below when negative); -1 shifts none.
+    float frontShift = 0;
+    int frontShiftLast = -1;
 };
 
 inline constexpr std::array<SalonGirlArt, 6> kSalonGirls{{
-    {"INDbackground.png", nullptr, {0, 0}, {385, 608}, 1, 1.1f, {385, 610}, 0.95f, 1, {0, 0, 0}, true},
-    {"EGYPT_Background.png", "Egypt_Girl_lips_ (1).png", {389, 399}, {384, 588}, 1, 1.1f, {387, 584}, 1.15f, 1,
-     {220, 20, 60}, true},
-    {"DUBAIBackground.png", "Dubai_Girl_lips_ (1).png", {396, 441}, {391, 627}, 1, 1.15f, {393, 630}, 1.15f, 1,
-     {216, 191, 216}, true},
-    {"JAPANEASE_Background.png", "Japanease_Girl_Lips2.png", {375, 422}, {383, 588}, 1, 1.1f, {377, 589}, 1, 1,
-     {135, 38, 87}, true},
-    {"WESTURN_bg.png", "Westurn_Girl_Lips_ (1)p.png", {382, 452}, {384, 598}, 1, 1.1f, {386, 592.5f}, 0.9f, 1,
-     {205, 133, 0}, true},
-    {"US_Background.png", "Phase6_Lips_Char_1.png", {373, 450}, {369, 596.5f}, 1, 1, {375, 592.5f}, 0.95f, 1,
-     {255, 193, 193}, true},
+    // India's hair sits higher on her head than her roots.
+    {.background = "INDbackground.png", .hairTint = {0, 0, 0}, .frontShift = 50, .frontShiftLast = kEveryFrontStrand},
+    // Egypt's run shared with Dubai (her entries 0..274) sits lower.
+    {.background = "EGYPT_Background.png", .lips = "Egypt_Girl_lips_ (1).png", .lipsAt = {389, 399},
+     .whitePartAt = {384, 588}, .eyeballAt = {387, 584}, .eyeballScaleX = 1.15f, .hairTint = {220, 20, 60},
+     .frontShift = -80, .frontShiftLast = 274},
+    {.background = "DUBAIBackground.png", .lips = "Dubai_Girl_lips_ (1).png", .lipsAt = {396, 441},
+     .whitePartAt = {391, 627}, .whitePartScaleY = 1.15f, .eyeballAt = {393, 630}, .eyeballScaleX = 1.15f,
+     .hairTint = {216, 191, 216}},
+    {.background = "JAPANEASE_Background.png", .lips = "Japanease_Girl_Lips2.png", .lipsAt = {375, 422},
+     .whitePartAt = {383, 588}, .eyeballAt = {377, 589}, .eyeballScaleX = 1, .hairTint = {135, 38, 87}},
+    {.background = "WESTURN_bg.png", .lips = "Westurn_Girl_Lips_ (1)p.png", .lipsAt = {382, 452},
+     .whitePartAt = {384, 598}, .eyeballAt = {386, 592.5f}, .eyeballScaleX = 0.9f, .hairTint = {205, 133, 0}},
+    {.background = "US_Background.png", .lips = "Phase6_Lips_Char_1.png", .lipsAt = {373, 450},
+     .whitePartAt = {369, 596.5f}, .whitePartScaleY = 1, .eyeballAt = {375, 592.5f}, .hairTint = {255, 193, 193}},
 }};
 
 // A number outside 1..6 reaches the salon only from outside the game (the host stand-in): the
 // eyes keep the places they take before the per-girl moves, and nothing else is chosen.
-inline constexpr SalonGirlArt kUnknownSalonGirl{
-    nullptr, nullptr, {0, 0}, {385, 608}, 1, 1.1f, {385, 610}, 0.95f, 1, {255, 255, 255}, false};
+inline constexpr SalonGirlArt kUnknownSalonGirl{.tintsHair = false};
 
 // The row of `girl`, or kUnknownSalonGirl.
 constexpr const SalonGirlArt& SalonGirl(int girl) {
@@ -59,11 +70,6 @@ inline constexpr eng::Vec2 kSalonBodyAt{384, 523};
 inline constexpr eng::Vec2 kSalonDressAt{386, 133};
 inline constexpr int kSalonEyeballPictureGirl = 1;
 
-// India's front strands stand higher and Egypt's shared run lower than their roots (units
-// times DesignScaleY; Egypt's run is her entries 0..274).
-inline constexpr float kIndiaFrontRaise = 50;
-inline constexpr float kEgyptFrontLower = 80;
-inline constexpr int kEgyptLoweredLast = 274;
 
 // ---- the tools -------------------------------------------------------------------------
 

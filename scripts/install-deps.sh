@@ -17,8 +17,8 @@ done
 sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 
-pkgs=(cmake ninja-build g++ clang pkg-config libpng-dev libdeflate-dev libhwy-dev zlib1g-dev libxml2-dev libgtest-dev libgmock-dev
-      libbenchmark-dev openjdk-17-jdk-headless
+pkgs=(cmake ninja-build g++ clang pkg-config libpng-dev libdeflate-dev libhwy-dev zlib1g-dev libxml2-dev libmpg123-dev
+      libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless
       libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libsdl2-dev xvfb)
 if ((arm64)); then
   # The arm64 packages are only found once the foreign architecture is known to dpkg.
@@ -27,8 +27,8 @@ if ((arm64)); then
     need_update=1
   fi
   pkgs+=(g++-aarch64-linux-gnu binutils-aarch64-linux-gnu qemu-user
-         libpng-dev:arm64 libdeflate-dev:arm64 libhwy-dev:arm64 zlib1g-dev:arm64 libxml2-dev:arm64 libgtest-dev:arm64
-         libgmock-dev:arm64 libegl-dev:arm64 libgles-dev:arm64 libsdl2-dev:arm64)
+         libpng-dev:arm64 libdeflate-dev:arm64 libhwy-dev:arm64 zlib1g-dev:arm64 libxml2-dev:arm64 libmpg123-dev:arm64
+         libgtest-dev:arm64 libgmock-dev:arm64 libegl-dev:arm64 libgles-dev:arm64 libsdl2-dev:arm64)
 fi
 
 missing=()

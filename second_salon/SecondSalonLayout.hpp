@@ -13,6 +13,9 @@
 
 namespace lumesca::second_salon {
 
+// The subsystem its log lines name.
+inline constexpr const char* kLog = "second salon";
+
 // Drawing order among the scene layer's children.
 inline constexpr int kBackgroundZ = 0;
 inline constexpr int kHangingHairZ = 0;

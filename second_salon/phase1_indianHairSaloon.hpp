@@ -37,6 +37,8 @@ class Texture;
 namespace lumesca {
 
 class MenuPanel;
+class ParticleCommon;
+class SettingPannel;
 struct SecondSalonGirl;
 
 class phase1_indianHairSaloon final : public eng::Layer {
@@ -85,7 +87,8 @@ class phase1_indianHairSaloon final : public eng::Layer {
     // tool), replacing the family's earlier ones; any other tool builds nothing.
     void Curly_Stright_Blow_Animation();
 
-    // Face expressions; each cancels the others as the face needs (see the source).
+    // Face expressions. Each drops the others' pending calls; shutting the eyes also stops the
+    // blink and leaves a pending opening alone, and opening them starts the blink again.
     void IdelExp();
     void EyeBlink();
     void eyeClose();
@@ -306,19 +309,27 @@ private:
     int lastStrandIndex() const { return hangingStrandLast + uprightStrandCount; }
 
     // The construction's stages, in order.
-    void buildBackground(const SecondSalonGirl* girl);
+    void buildBackground();
     void buildHelpers();
-    void buildGirl(const SecondSalonGirl* girl);
+    void buildGirl();
     void buildToolStrip();
     void buildWashingProps();
     void buildPalette();
     void buildProbes();
 
-    // Gives both eyebrows, both lids or the lips a picture; a girl without the sprite is left as
-    // she is.
-    void showBrows(const char* left, const char* right);
-    void showLids(const char* picture);
-    void showLips(const char* picture);
+    // The five expressions, in the order of their rows in the mood table.
+    enum class Mood { Closed, Open, Happy, Normal, Sad };
+    // Drops the pending calls of the other expressions, then puts this one's brows, lids and
+    // lips on her face; a part she has no sprite for is left alone.
+    void showMood(Mood mood);
+    void cancelOtherMoods(Mood mood);
+
+    // Her table, taken once at construction; null for a number that names no girl.
+    const SecondSalonGirl* m_girl = nullptr;
+    // This salon's drawer and particle layer; `phase1_SetingPannel` and `INDIAPatricle` mirror
+    // them for the host and the drawer while the salon lives.
+    SettingPannel* m_drawer = nullptr;
+    ParticleCommon* m_particles = nullptr;
 };
 
 }  // namespace lumesca

@@ -1,7 +1,7 @@
 // The default hairdo of every girl: one row per strand with its rotation, length and style.
 // Five of the seven tables hold what the dryer gives when it blows from one fixed point; they
 // are still stored, not computed, because the arc tangent of another C library may land one
-// float away and the quoted rows must hold exactly. Made by salon/tables/GenerateSalonTables
+// float away and the fixed rows must hold exactly. Made by salon/tables/GenerateSalonTables
 // and committed as DefaultHairTables.cpp. Constant data only.
 #pragma once
 

@@ -85,9 +85,9 @@ double RuleWideEgypt(H h, bool lowered) { return RuleWide(kEgypt, fx(h), lowered
 
 float Ulp(float f) { return std::nextafter(f, std::numeric_limits<float>::infinity()) - f; }
 
-// A root is safe for a quoted rotation when the rule, taken wide, lies well inside the quoted
+// A root is safe for a fixed rotation when the rule, taken wide, lies well inside the fixed
 // float's rounding interval: the single-precision rule then lands on it or on a neighbour.
-bool HitsQuote(double wide, float quote) { return std::fabs(wide - quote) < 0.2 * Ulp(quote); }
+bool HitsFixed(double wide, float fixed) { return std::fabs(wide - fixed) < 0.2 * Ulp(fixed); }
 
 // Starting depth after the salon's blows at (384, 250): 768 - distance, truncated.
 double StartDistance(V placed) { return dist(placed, kStartBlow); }
@@ -169,12 +169,12 @@ H Place(Rng& rng, V base, int spread, const std::function<bool(H)>& accept, cons
          ")");
 }
 
-// A root for a quoted rotation: walking outward from `near` along the ray to the pole `p`, the
-// first grid point beside the ray whose rule lands on the quote.
-H Aim(V near, Pole p, float quote, const std::function<double(H)>& wide, const std::function<bool(H)>& accept,
+// A root for a fixed rotation: walking outward from `near` along the ray to the pole `p`, the
+// first grid point beside the ray whose rule lands on the fixed value.
+H Aim(V near, Pole p, float fixed, const std::function<double(H)>& wide, const std::function<bool(H)>& accept,
       const Registry& registry, const char* what) {
-    // The quote's own ray, through the point of it as far from the pole as `near`.
-    const double a = (270.0 - quote) / static_cast<double>(eng::kDegreesPerRadian);
+    // The fixed value's own ray, through the point of it as far from the pole as `near`.
+    const double a = (270.0 - fixed) / static_cast<double>(eng::kDegreesPerRadian);
     const V dir{std::cos(a), std::sin(a)};
     const double len = std::hypot(p.x - near.x, p.y - near.y);
     near = {p.x - dir.x * len, p.y - dir.y * len};
@@ -186,10 +186,10 @@ H Aim(V near, Pole p, float quote, const std::function<double(H)>& wide, const s
             for (const double oy : {std::floor(cy), std::ceil(cy)}) {
                 const H h{static_cast<int>(ox), static_cast<int>(oy)};
                 if (!seen.insert({h.x, h.y}).second) continue;
-                if (HitsQuote(wide(h), quote) && !registry.taken(h) && accept(h)) return h;
+                if (HitsFixed(wide(h), fixed) && !registry.taken(h) && accept(h)) return h;
             }
     }
-    fail(std::string("no root for the quote of ") + what);
+    fail(std::string("no root for the fixed rotation of ") + what);
 }
 
 // n points evenly spaced by arc length along a polyline, both ends included (n >= 2) or the
@@ -261,7 +261,7 @@ std::vector<H> BackOutline(Rng& rng, Registry& registry) {
         return [&, row](H h) { return inside(h) && stepOk(row, h) && bearingOk(row, h); };
     };
 
-    // The two rows just past the low right side carry quoted rotations.
+    // The two rows just past the low right side carry fixed rotations.
     d.set(27, Aim(
                   {539.8, 555.0}, kBack, 373.50772f, [](H h) { return RuleWide(kBack, h); }, accept(27), registry,
                   "back 27"));
@@ -312,7 +312,7 @@ bool InCap(V v) {
     return ex * ex + ey * ey < 0.97 * 0.97 && v.y >= CapHairline(v.x);
 }
 
-// Inside the cap's stated bounds and the Western fan, well away from the edges that quoted rows
+// Inside the cap's given bounds and the Western fan, well away from the edges that fixed rows
 // hold, and with a starting depth inside the envelope both as listed and raised for India.
 bool CapSafe(H h) {
     if (h.x <= 21234 + 30 || h.x >= 54474 - 30 || h.y <= 62871 + 30 || h.y >= 85542 - 30) return false;
@@ -652,7 +652,7 @@ std::vector<H> Crown(Rng& rng, Registry& registry) {
     for (std::size_t row : {279u, 282u, 288u})
         if (nearestLowered(d.at(row)) < 1.5 || nearestLowered(d.at(row)) > 16) fail("Egypt own pin among the lowered");
     {
-        // Its first own entry carries a quoted rotation.
+        // Its first own entry carries a fixed rotation.
         std::optional<H> found;
         for (double y = 830; y > 760 && !found; y -= 10) {
             const double a = (270.0 - 356.7254) / static_cast<double>(eng::kDegreesPerRadian);
@@ -737,7 +737,7 @@ std::vector<H> Japan(Rng& rng, Registry& registry, H capShared15) {
         for (int k = 0; k < 21; ++k) b.push_back({181.5 + 4.5 * std::sin(k * 1.3), 660 + 9.5 * k});
         fill(61, b, 60, "Japan left column");
     }
-    // 82 near the next button, with its quoted rotation.
+    // 82 near the next button, with its fixed rotation.
     {
         const auto stray = [](H h) {
             return h.x > 72845 + 30 && h.x < 73645 - 30 && h.y > 18457 + 30 && h.y < 22239 - 30;
@@ -781,20 +781,20 @@ std::vector<H> Japan(Rng& rng, Registry& registry, H capShared15) {
 
 // ---- rotations -------------------------------------------------------------------------------
 
-using Quotes = std::vector<std::pair<std::size_t, float>>;
+using FixedRows = std::vector<std::pair<std::size_t, float>>;
 
 std::vector<DefaultHairRow> RuleRows(const std::vector<H>& roots, Pole p, std::size_t lowered, float shift,
-                                     const Quotes& quotes, const char* name) {
+                                     const FixedRows& fixedRows, const char* name) {
     std::vector<DefaultHairRow> rows;
     for (std::size_t i = 0; i < roots.size(); ++i) {
         const float y = i < lowered ? fy(roots[i]) + shift : fy(roots[i]);
         rows.push_back({RuleRotation(p.x, p.y, fx(roots[i]), y), 1.0, 1});
     }
-    for (const auto& [row, quote] : quotes) {
+    for (const auto& [row, fixed] : fixedRows) {
         const float rule = rows.at(row).rotation;
-        if (std::fabs(rule - quote) > Ulp(std::min(rule, quote)) * 1.01f)
-            fail(std::string(name) + " row " + std::to_string(row) + " quote away from the rule");
-        rows[row].rotation = quote;
+        if (std::fabs(rule - fixed) > Ulp(std::min(rule, fixed)) * 1.01f)
+            fail(std::string(name) + " row " + std::to_string(row) + " fixed rotation away from the rule");
+        rows[row].rotation = fixed;
     }
     return rows;
 }
@@ -1012,6 +1012,8 @@ std::string FloatLiteral(float f) {
 }
 
 std::string FactorLiteral(double factor) {
+    // Exactly 1 is written as the committed tables have it; any other value, however near,
+    // takes six places.
     if (factor == 1.0) return "1.0";
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.6f", factor);

@@ -35,6 +35,9 @@ protected:
 
     const std::filesystem::path& dataDir() const { return m_dir; }
     const std::vector<std::string>& logLines() const { return m_log->recorded(); }
+    // Log lines since SetUp (or the last clearLog) that mention `text`.
+    int logged(const std::string& text) const { return m_log->count(text); }
+    void clearLog() { m_log->clear(); }
 
 private:
     void resetProcess();

@@ -62,6 +62,7 @@ TEST_F(LifecycleTest, BackgroundStopsFramesAndSilencesEverythingForegroundBrings
     EXPECT_EQ(kindsOf(audio.takeCalls()), (std::vector<Kind>{Kind::PauseMusic, Kind::PauseAllEffects,
                                                              Kind::SetEffectsVolume, Kind::SetMusicVolume}));
     EXPECT_FALSE(director.isAnimating());
+    EXPECT_TRUE(audio.isDevicePaused());
     EXPECT_EQ(audio.effectsVolume(), 0.0f);
     EXPECT_EQ(audio.musicVolume(), 0.0f);
     const auto framesBefore = director.frameCount();
@@ -72,6 +73,7 @@ TEST_F(LifecycleTest, BackgroundStopsFramesAndSilencesEverythingForegroundBrings
     EXPECT_EQ(kindsOf(audio.takeCalls()), (std::vector<Kind>{Kind::ResumeAllEffects, Kind::ResumeMusic,
                                                              Kind::SetEffectsVolume, Kind::SetMusicVolume}));
     EXPECT_TRUE(director.isAnimating());
+    EXPECT_FALSE(audio.isDevicePaused());
     EXPECT_TRUE(audio.isMusicPlaying());
     EXPECT_FALSE(audio.isEffectPaused(loop));
     EXPECT_EQ(audio.effectsVolume(), 1.0f);
@@ -90,6 +92,7 @@ TEST_F(LifecycleTest, WithSoundOffForegroundRestartsFramesButKeepsTheSoundPaused
         entry::resume();
         EXPECT_TRUE(audio.calls().empty());
         EXPECT_TRUE(eng::Director::instance().isAnimating());
+        EXPECT_FALSE(audio.isDevicePaused());  // the output goes on, with nothing to play
         EXPECT_TRUE(audio.isMusicPaused());
         EXPECT_EQ(audio.effectsVolume(), 0.0f);
         EXPECT_EQ(audio.musicVolume(), 0.0f);

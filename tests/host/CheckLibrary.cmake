@@ -5,9 +5,10 @@
 # - its C++ names are the engine's and the game's (the JVM test's probe shares the process
 #   and reaches their state), with the standard library's inline instantiations the compiler
 #   emits beside them, and nothing of the host stand-in or the test support;
-# - the shared libraries it needs are the C and C++ runtimes and the picture and data
+# - the shared libraries it needs are the C and C++ runtimes and the picture, sound and data
 #   libraries only (libpng, zlib and libdeflate for pictures, Highway for the blend, libxml2 for particle files,
-#   EGL and OpenGL ES 2.0 for the frames drawn into the host's surface).
+#   EGL and OpenGL ES 2.0 for the frames drawn into the host's surface, libmpg123 for sounds; no
+#   window or audio device library).
 #   libgcc_s is the C++ runtime's unwinder (libstdc++ needs it too) and ld-linux the dynamic
 #   loader, which libc brings with it.
 # Unresolved symbols are already refused when the library is linked (--no-undefined).
@@ -83,16 +84,16 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "CheckLibrary: ${READELF} failed on ${LIBRARY}: ${err}")
 endif()
 string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]\n]+\\]" needed_lines "${dynamic}")
-set(allowed "^(libc\\.so\\.6|libm\\.so\\.6|libstdc\\+\\+\\.so\\.6|libgcc_s\\.so\\.1|libpng16\\.so\\.16|libz\\.so\\.1|libdeflate\\.so\\.0|libhwy\\.so\\.1|libxml2\\.so\\.2|libEGL\\.so\\.1|libGLESv2\\.so\\.2|ld-linux-[a-z0-9_-]+\\.so\\.[0-9]+)$")
+set(allowed "^(libc\\.so\\.6|libm\\.so\\.6|libstdc\\+\\+\\.so\\.6|libgcc_s\\.so\\.1|libpng16\\.so\\.16|libz\\.so\\.1|libdeflate\\.so\\.0|libhwy\\.so\\.1|libxml2\\.so\\.2|libEGL\\.so\\.1|libGLESv2\\.so\\.2|libmpg123\\.so\\.0|ld-linux-[a-z0-9_-]+\\.so\\.[0-9]+)$")
 set(needed "")
 foreach(line IN LISTS needed_lines)
   string(REGEX REPLACE ".*\\[([^]]+)\\]$" "\\1" lib "${line}")
   list(APPEND needed "${lib}")
   if(NOT lib MATCHES "${allowed}")
-    list(APPEND failures "links a library outside the C and C++ runtimes, libpng, zlib, libdeflate, Highway, libxml2, EGL and GLESv2: ${lib}")
+    list(APPEND failures "links a library outside the C and C++ runtimes, libpng, zlib, libdeflate, Highway, libxml2, EGL, GLESv2 and libmpg123: ${lib}")
   endif()
 endforeach()
-foreach(lib libc.so.6 libstdc++.so.6 libpng16.so.16 libz.so.1 libxml2.so.2 libEGL.so.1 libGLESv2.so.2)
+foreach(lib libc.so.6 libstdc++.so.6 libpng16.so.16 libz.so.1 libxml2.so.2 libEGL.so.1 libGLESv2.so.2 libmpg123.so.0)
   if(NOT lib IN_LIST needed)
     list(APPEND failures "does not record ${lib} as needed (read: ${needed})")
   endif()

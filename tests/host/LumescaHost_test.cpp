@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "render/Image.hpp"
+#include "support/FrameCompare.hpp"
 #include "support/ScratchDir.hpp"
 
 extern char** environ;
@@ -311,6 +313,104 @@ TEST_F(HostTest, ShotWritesThePictureOfTheScreen) {
     EXPECT_NE(refused.out.find(R"("ok":false)"), std::string::npos) << refused.out;
     EXPECT_NE(refused.out.find(R"("echo":"after")"), std::string::npos) << refused.out;
     EXPECT_NE(refused.err.find(":1: cannot write the screenshot"), std::string::npos) << refused.err;
+}
+
+TEST_F(HostTest, AScreenShotWithoutAWindowIsRefusedAndTheScriptGoesOn) {
+    const HostRun result = runScript("shot --screen " + (m_dir / "gl.png").string() + "\nshot --screen\necho after\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find(":1: shot --screen needs a window to read: run with --window"), std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find(":2: missing argument: shot --screen FILE"), std::string::npos) << result.err;
+    EXPECT_NE(result.out.find(R"("echo":"after")"), std::string::npos) << result.out;
+    EXPECT_FALSE(fs::exists(m_dir / "gl.png"));
+}
+
+// ---- the window, on a virtual X server
+
+// An X server of our own on a free display (Xvfb picks it and tells it through a pipe); it is
+// stopped with the fixture.
+class WindowTest : public HostTest {
+protected:
+    void TearDown() override {
+        if (m_server > 0) {
+            kill(m_server, SIGTERM);
+            waitpid(m_server, nullptr, 0);
+        }
+    }
+
+    // The display's name (":N"), or empty when no server could be started.
+    std::string startServer() {
+        std::string xvfb;
+        for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"})
+            if (fs::exists(fs::path(dir) / "Xvfb")) xvfb = (fs::path(dir) / "Xvfb").string();
+        if (xvfb.empty()) return {};
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) return {};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 3);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        std::vector<std::string> words = {xvfb, "-displayfd", "3", "-screen", "0", "800x800x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        const int spawned = posix_spawn(&m_server, xvfb.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeFds[1]);
+        std::string number;
+        if (spawned == 0) {
+            pollfd ready{pipeFds[0], POLLIN, 0};
+            char c = 0;
+            while (poll(&ready, 1, 20000) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+        } else {
+            m_server = 0;
+        }
+        close(pipeFds[0]);
+        return number.empty() ? std::string() : ":" + number;
+    }
+
+    pid_t m_server = 0;
+};
+
+TEST_F(WindowTest, AScriptPlaysInAWindowWhoseFramebufferShowsTheSoftwareFrame) {
+    if (!std::string(LUMESCA_HOST_LAUNCHER).empty()) GTEST_SKIP() << "the window is tried on the build machine only";
+    const std::string display = startServer();
+    if (display.empty()) GTEST_SKIP() << "no Xvfb to open a window on";
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Under the sanitizers the window's host is checked for memory errors, not for leaks: the
+    // X and D-Bus libraries SDL loads leave blocks behind at exit from modules they have already
+    // unloaded, which no suppression can name. Our own drawing is leak-checked in-process
+    // (render_tests, app_tests), the GL driver included.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string sanitizerBefore = sanitizer ? sanitizer : "";
+    if (sanitizer) setenv("ASAN_OPTIONS", (sanitizerBefore + ":detect_leaks=0").c_str(), 1);
+    const fs::path software = m_dir / "software.png", screen = m_dir / "screen.png";
+    // The title, then the character choice that its play button opens, on a surface half the
+    // design size: the window stretches the design space onto it like a phone's.
+    std::vector<std::string> args = baseArgs();
+    for (const char* option : {"--window", "--surface", "384x512"}) args.emplace_back(option);
+    const fs::path file = m_dir / "window.script";
+    std::ofstream(file) << "wait 4.2\ntap 389 201\nwait 3.2\nshot " << software.string() << "\nshot --screen "
+                        << screen.string() << "\nquit\n";
+    args.push_back(file.string());
+    const HostRun result = run(args);
+    unsetenv("DISPLAY");
+    unsetenv("SDL_AUDIODRIVER");
+    if (sanitizer) setenv("ASAN_OPTIONS", sanitizerBefore.c_str(), 1);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find(R"(","width":384,"height":512,"ok":true})"), std::string::npos) << result.out;
+    const auto drawn = eng::Image::loadPng(screen.string());
+    const auto reference = eng::Image::loadPng(software.string());
+    ASSERT_TRUE(drawn && reference);
+    ASSERT_EQ(drawn->width(), 384);
+    EXPECT_EQ(reference->width(), 768);
+    const eng::testing::FrameDifference d = eng::testing::compareFrames(*drawn, *reference);
+    // Stretched to half: the tolerance of every stretched frame (GlFrames_test.cpp).
+    EXPECT_LE(d.differing, 0.05) << d;
+    EXPECT_LE(d.unmatched, 0.002) << d;
+    eng::testing::saveFramesOnFailure("window", *drawn, *reference);
 }
 
 // Echo text, file names and the log lines that quote them reach the output as JSON even when

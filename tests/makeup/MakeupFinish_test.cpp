@@ -72,7 +72,7 @@ TEST_F(MakeupFinishTest, TheCelebrationComesOnceWhenEveryOfferedCategoryWasTried
         eng::Audio::instance().clearCalls();
         frames(1);
         EXPECT_EQ(celebrations(scene), 1);
-        EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sparkle 1.mp3"});
+        EXPECT_EQ(playedEffects(), std::vector<std::string>{"sparkle 1.mp3"});
         ASSERT_NE(scene->drawer(), nullptr);
         EXPECT_TRUE(scene->drawer()->drawerOpen);
         EXPECT_GT(scene->drawer()->menuButton->numberOfRunningActions(), 0);
@@ -88,7 +88,7 @@ TEST_F(MakeupFinishTest, OpeningACategoryIsNotTryingItAndABuiltButUnofferedListI
     MakeupScene* scene = settled(5);  // Western: seven categories, her eyeliner and bow lists unused
     for (const IconDef& icon : scene->content().icons)
         if (icon.item != I::Blush) useCategory(scene, icon.item);
-    tap(1, scene->categoryIcons[0]->position());  // opening hair again changes nothing
+    tapAt(scene->categoryIcons[0]->position());  // opening hair again changes nothing
     scene->tappedCategory = 7;
     scene->call_thumb_scrollview();  // blush opened, nothing tapped
     frames(2);
@@ -153,7 +153,7 @@ protected:
 
 TEST_F(MakeupShareTest, ThePictureShowsTheGirlAndStripWithoutDrawerPanelOrListAndTheListComesBack) {
     MakeupScene* scene = dubai();
-    tap(1, scene->categoryIcons[0]->position());  // hair list open
+    tapAt(scene->categoryIcons[0]->position());  // hair list open
     wait(1.6);
     eng::RecordingJavaHost::clearCalls();
     isSharing = true;
@@ -226,7 +226,7 @@ TEST_F(MakeupShareTest, AFailedSaveSharesNothingAndSaysSo) {
     isSharing = true;
     frames(1);
     EXPECT_EQ(shares(), 0);
-    EXPECT_EQ(countLog("makeup: "), 1);
+    EXPECT_EQ(logged("makeup: "), 1);
     EXPECT_TRUE(scene->drawer()->isVisible());
     eng::setWritableDirectory(dataDir());
 }

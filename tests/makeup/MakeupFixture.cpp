@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "audio/Audio.hpp"
 #include "makeup/MakeupScenes.hpp"
 #include "platform/Format.hpp"
 #include "render/Image.hpp"
@@ -15,7 +14,7 @@
 namespace lumesca::testing {
 
 void MakeupFixture::SetUp() {
-    WidgetFixture::SetUp();
+    PlaySceneFixture::SetUp();
     m_written.clear();
 }
 
@@ -41,30 +40,17 @@ void MakeupFixture::writeGirlPictures(const GirlContent& girl) {
 
 MakeupScene* MakeupFixture::open(int girlId) {
     if (const GirlContent* girl = MakeupContentFor(girlId)) writeGirlPictures(*girl);
-    eng::Scene* scene = nullptr;
+    bool opened = false;
     switch (girlId) {
-        case 1: scene = indian_girl_makeup::scene(); break;
-        case 2: scene = Egypt_Girl_Makeup::scene(); break;
-        case 3: scene = Dubai_Girl_Makeup::scene(); break;
-        case 4: scene = Japanease_Girl_Makeup::scene(); break;
-        case 5: scene = Westurn_Girl_Makeup::scene(); break;
-        case 6: scene = Phase6_US::scene(); break;
-        default: return nullptr;
+        case 1: opened = openScreen<indian_girl_makeup>(); break;
+        case 2: opened = openScreen<Egypt_Girl_Makeup>(); break;
+        case 3: opened = openScreen<Dubai_Girl_Makeup>(); break;
+        case 4: opened = openScreen<Japanease_Girl_Makeup>(); break;
+        case 5: opened = openScreen<Westurn_Girl_Makeup>(); break;
+        case 6: opened = openScreen<Phase6_US>(); break;
+        default: break;
     }
-    eng::Director& director = eng::Director::instance();
-    if (director.runningScene()) {
-        director.replaceScene(scene);
-    } else {
-        director.runWithScene(scene);
-    }
-    frames(1);
-    return running();
-}
-
-MakeupScene* MakeupFixture::running() const {
-    eng::Scene* scene = eng::Director::instance().runningScene();
-    if (!scene || scene->children().empty()) return nullptr;
-    return dynamic_cast<MakeupScene*>(scene->children().front());
+    return opened ? running() : nullptr;
 }
 
 std::string MakeupFixture::pictureOf(const eng::Node* node) {
@@ -72,18 +58,6 @@ std::string MakeupFixture::pictureOf(const eng::Node* node) {
         return sprite->texture() ? sprite->texture()->fileName() : std::string();
     if (const auto* item = dynamic_cast<const eng::MenuItemImage*>(node)) return item->normalPicture();
     return {};
-}
-
-std::vector<std::string> MakeupFixture::effectsPlayed() {
-    std::vector<std::string> out;
-    for (const eng::AudioCall& c : eng::Audio::instance().calls())
-        if (c.kind == eng::AudioCall::Kind::PlayEffect) out.push_back(c.file);
-    return out;
-}
-
-int MakeupFixture::played(const std::string& clip) {
-    const auto all = effectsPlayed();
-    return static_cast<int>(std::count(all.begin(), all.end(), clip));
 }
 
 int MakeupFixture::praises() {
@@ -94,8 +68,7 @@ int MakeupFixture::praises() {
 
 MakeupScene* MakeupFixture::settled(int girl) {
     MakeupScene* scene = open(girl);
-    wait(1.6);
-    eng::Audio::instance().clearCalls();
+    settle(1.6);
     return scene;
 }
 

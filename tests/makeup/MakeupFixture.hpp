@@ -1,15 +1,12 @@
-// MakeupFixture: the widget fixture (a clean engine at 768x1024 stepped in frames of 1/60 s,
-// the globals at their load values, sound and the Java side recorded, asset and data folders
-// of the test's own) with every picture a makeup girl names written as a small plain square,
-// so sprites and thumbnails have real boxes (written when a test first opens that girl). It
-// opens a girl's scene as the level choice does and looks at what runs.
+// MakeupFixture: the play-scene fixture with every picture a makeup girl names cached as a
+// small plain square, so sprites and thumbnails have real boxes (cached when a test first
+// opens that girl). It opens a girl's scene as the level choice does and looks at what runs.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "WidgetFixture.hpp"
-#include "director/Director.hpp"
+#include "PlaySceneFixture.hpp"
 #include "makeup/MakeupContent.hpp"
 #include "makeup/MakeupScene.hpp"
 
@@ -18,7 +15,7 @@ namespace lumesca::testing {
 // The size of every fixture picture (design units at scale 1).
 inline constexpr int kPictureSide = 40;
 
-class MakeupFixture : public WidgetFixture {
+class MakeupFixture : public PlaySceneFixture {
 protected:
     void SetUp() override;
 
@@ -28,13 +25,10 @@ protected:
     // returns its layer (null when it could not be built).
     MakeupScene* open(int girlId);
     // The running makeup scene, or null.
-    MakeupScene* running() const;
+    MakeupScene* running() const { return PlaySceneFixture::running<MakeupScene>(); }
     // The file name of the texture a sprite shows ("" when none).
     static std::string pictureOf(const eng::Node* node);
-    // The play effects recorded since the last clear, by file name.
-    static std::vector<std::string> effectsPlayed();
-    // How often `clip` was played since the last clear, and how many of those were praises.
-    static int played(const std::string& clip);
+    // How many praises were played since the last clear.
     static int praises();
 
     // A scene whose strip has slid in and whose hair thumbnails have flown in, with the sounds

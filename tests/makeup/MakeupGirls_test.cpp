@@ -248,7 +248,7 @@ TEST_F(MakeupGirlsTest, EveryCategoryPutsItsPictureOnWithItsStarsAndTakesItOffAs
         EXPECT_EQ(sprite->isVisible(), c.visibleAfterRemoval);
         EXPECT_EQ(pictureOf(sprite), c.afterRemoval);
         EXPECT_EQ(ChoiceGlobal(c.item), 0);
-        EXPECT_TRUE(effectsPlayed().empty());
+        EXPECT_TRUE(playedEffects().empty());
     }
 }
 
@@ -279,7 +279,7 @@ TEST_F(MakeupGirlsTest, WesternSwapsHerTwoHairSpritesAndPutsHerEyesBackToTheirSi
 
 TEST_F(MakeupGirlsTest, TheUSStudioSpeaksItsIntroLateAndItsSecondIntroUnlessACategoryWasTapped) {
     MakeupScene* scene = open(6);
-    EXPECT_TRUE(effectsPlayed().empty());
+    EXPECT_TRUE(playedEffects().empty());
     EXPECT_EQ(scene->voiceIndex, 1);
     EXPECT_FALSE(scene->isScheduled(&MakeupScene::CheckMiniGameCounter));
     wait(0.5);
@@ -292,7 +292,7 @@ TEST_F(MakeupGirlsTest, TheUSStudioSpeaksItsIntroLateAndItsSecondIntroUnlessACat
     // A category tapped before 0.5 s cancels both intros; its prompt follows 0.7 s later.
     scene = open(6);
     eng::Audio::instance().clearCalls();
-    tap(1, {214, 165});
+    tapAt({214, 165});
     EXPECT_EQ(scene->voiceIndex, 2);
     EXPECT_TRUE(scene->promptPlayed[1]);
     wait(0.7);
@@ -304,23 +304,23 @@ TEST_F(MakeupGirlsTest, TheUSStudioSpeaksItsIntroLateAndItsSecondIntroUnlessACat
 
 TEST_F(MakeupGirlsTest, TheUSStripLocksForTwoSecondsAndOpensTheSameCategoryAgain) {
     MakeupScene* scene = settled(6);
-    tap(1, scene->categoryIcons[0]->position());
+    tapAt(scene->categoryIcons[0]->position());
     EXPECT_TRUE(scene->categoryBarBusy);
     EXPECT_TRUE(scene->listOf(1)->isVisible());
     EXPECT_EQ(played("tap button.mp3"), 2);
     EXPECT_EQ(played("Other button.mp3"), 1);
     EXPECT_EQ(eng::Audio::instance().calls().front().kind, eng::AudioCall::Kind::PlayEffect);  // no voice stopped
     eng::Audio::instance().clearCalls();
-    tap(1, scene->categoryIcons[1]->position());  // within the lock: nothing
-    EXPECT_TRUE(effectsPlayed().empty());
+    tapAt(scene->categoryIcons[1]->position());  // within the lock: nothing
+    EXPECT_TRUE(playedEffects().empty());
     EXPECT_FALSE(scene->listOf(2)->isVisible());
     wait(2.0);
     EXPECT_FALSE(scene->categoryBarBusy);
-    tap(1, scene->categoryIcons[0]->position());  // the open category again
+    tapAt(scene->categoryIcons[0]->position());  // the open category again
     EXPECT_EQ(played("tap button.mp3"), 2);
     EXPECT_TRUE(scene->listOf(1)->isVisible());
     // The strip still drags while it is locked.
-    gesture(1, {{600, 100}, {300, 100}});
+    drag({{600, 100}, {300, 100}});
     EXPECT_EQ(scene->stripPage, 2);
 }
 
@@ -373,18 +373,18 @@ TEST_F(MakeupGirlsTest, TheUSEyesFollowMoreKeenlyAndACancelLeavesThemOffset) {
     MakeupScene* scene = settled(6);
     EXPECT_EQ(scene->eyeFollowCentre(), (Vec2{384, 552}));
     const Vec2 rest = scene->eyeBase[0];
-    touch(TouchPhase::Began, 1, {484, 652});
-    touch(TouchPhase::Moved, 1, {484, 652});
+    touch(TouchPhase::Began, {484, 652});
+    touch(TouchPhase::Moved, {484, 652});
     EXPECT_NEAR(scene->leftEye->position().x, rest.x + 2.1f, 1e-4);
-    touch(TouchPhase::Cancelled, 1, {484, 652});
+    touch(TouchPhase::Cancelled, {484, 652});
     EXPECT_NE(scene->leftEye->position(), rest);
-    gesture(2, {{100, 900}});
+    drag({{100, 900}}, 2);
     EXPECT_EQ(scene->leftEye->position(), rest);
     isIphone5 = true;
-    touch(TouchPhase::Began, 1, {484, 652});
-    touch(TouchPhase::Moved, 1, {484, 652});
+    touch(TouchPhase::Began, {484, 652});
+    touch(TouchPhase::Moved, {484, 652});
     EXPECT_NEAR(scene->leftEye->position().x, rest.x + 1.9f, 1e-4);
-    touch(TouchPhase::Ended, 1, {484, 652});
+    touch(TouchPhase::Ended, {484, 652});
 }
 
 TEST_F(MakeupGirlsTest, TheUSNamelessPromptPlaysAndStopsNothingWhileTheEyelinerPromptOnlyStops) {
@@ -405,13 +405,13 @@ TEST_F(MakeupGirlsTest, JapanAndWesternLipstickFliesInNineWhileTheTenthWaitsAtIt
         SCOPED_TRACE(id);
         MakeupScene* scene = settled(id);
         for (int i = 0; i < 2; ++i) {
-            gesture(1, {{600, 100}, {300, 100}});
+            drag({{600, 100}, {300, 100}});
             frames(12);
         }
-        gesture(1, {{300, 100}, {460, 100}});
+        drag({{300, 100}, {460, 100}});
         frames(12);
         ASSERT_EQ(scene->stripPage, 2);
-        tap(1, scene->categoryIcons[2]->position());
+        tapAt(scene->categoryIcons[2]->position());
         EXPECT_TRUE(scene->listOf(3)->isVisible());
         EXPECT_EQ(scene->menuAt(3, 0)->position().y, -1300);
         EXPECT_EQ(scene->menuAt(3, 9)->position().y, 1220);

@@ -153,7 +153,7 @@ TEST_F(MakeupSceneTest, ASavedChoiceOutsideHerListShowsHerOwnLookAndIsForgotten)
         EXPECT_EQ(scene->featureSprite(c.feature)->isVisible(), c.visible);
         EXPECT_EQ(pictureOf(scene->featureSprite(c.feature)), c.picture);
         EXPECT_EQ(ChoiceGlobal(c.item), 0);
-        EXPECT_EQ(countLog(ChoiceGlobalName(c.item)), 1);
+        EXPECT_EQ(logged(ChoiceGlobalName(c.item)), 1);
     }
 }
 
@@ -312,7 +312,7 @@ TEST_F(MakeupSceneTest, TheSceneTakesTouchesAtOnceSpeaksItsIntroAndForgetsAStale
         EXPECT_FALSE(isSharing);
         EXPECT_TRUE(scene->isTouchEnabled());
         EXPECT_TRUE(scene->isBackKeyEnabled());
-        const auto played = effectsPlayed();
+        const auto played = playedEffects();
         ASSERT_EQ(played.size(), 1u);
         EXPECT_EQ(played[0], "time to look different today.mp3");
         EXPECT_NE(scene->voiceId, 0u);
@@ -358,9 +358,9 @@ TEST_F(MakeupSceneTest, WithSoundOffOnlyWesternsIntroIsCutByTheDrawerItStartedBe
         if (!c.introCut) continue;
 
         // Sound on through the gear and the sound button: the cut intro does not come back.
-        tap(1, {80, 936});
+        tapAt({80, 936});
         wait(1.0);
-        tap(1, {80, 736});
+        tapAt({80, 736});
         ASSERT_EQ(music, 1);
         EXPECT_EQ(audio.effectsVolume(), 1);
         EXPECT_FALSE(audio.isEffectPlaying(scene->voiceId));

@@ -42,7 +42,7 @@ TEST_F(MakeupStripTest, ATapOnAnIconOpensItsCategoryOnceWithBurstClickPromptHopA
         MakeupScene* scene = settled(id);
         ASSERT_NE(scene, nullptr);
         eng::Sprite* hairIcon = scene->categoryIcons[0];
-        tap(1, hairIcon->position());
+        tapAt(hairIcon->position());
         EXPECT_EQ(scene->openCategory, 1);
         EXPECT_EQ(scene->tappedCategory, 0);
         EXPECT_EQ(scene->dragState, StripDrag::Released);
@@ -68,20 +68,20 @@ TEST_F(MakeupStripTest, ATapOnAnIconOpensItsCategoryOnceWithBurstClickPromptHopA
         // The open category's icon again: nothing at all.
         eng::Audio::instance().clearCalls();
         const eng::ParticleSystem* burst = scene->iconTapParticle;
-        tap(1, hairIcon->position());
-        EXPECT_TRUE(effectsPlayed().empty());
+        tapAt(hairIcon->position());
+        EXPECT_TRUE(playedEffects().empty());
         EXPECT_EQ(scene->iconTapParticle, burst);
     }
 }
 
 TEST_F(MakeupStripTest, ATapBetweenIconsForgetsTheOpenCategorySoItsIconOpensItAgainWithoutASecondPrompt) {
     MakeupScene* scene = settled(2);
-    tap(1, scene->categoryIcons[1]->position());  // eye colour
+    tapAt(scene->categoryIcons[1]->position());  // eye colour
     EXPECT_EQ(played("choose a nice eye color lence .mp3"), 1);
-    tap(1, {384, 30});
+    tapAt({384, 30});
     EXPECT_EQ(scene->openCategory, 0);
     eng::Audio::instance().clearCalls();
-    tap(1, scene->categoryIcons[1]->position());
+    tapAt(scene->categoryIcons[1]->position());
     EXPECT_EQ(scene->openCategory, 2);
     EXPECT_EQ(played("tap button.mp3"), 2);
     EXPECT_EQ(played("choose a nice eye color lence .mp3"), 0);
@@ -97,7 +97,7 @@ TEST_F(MakeupStripTest, ADragOf150UnitsTurnsThePageAnd149SnapsBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.from << " -> " << c.to);
         MakeupScene* scene = settled(1);
-        gesture(1, {{c.from, 100}, {c.to, 100}});
+        drag({{c.from, 100}, {c.to, 100}});
         EXPECT_EQ(scene->stripPage, c.page);
         EXPECT_EQ(scene->dragState, StripDrag::AtRest);
         frames(12);  // the 0.2 s snap
@@ -105,7 +105,7 @@ TEST_F(MakeupStripTest, ADragOf150UnitsTurnsThePageAnd149SnapsBack) {
     }
     // A rightward drag on page 1 always snaps back.
     MakeupScene* scene = settled(3);
-    gesture(1, {{100, 100}, {400, 100}});
+    drag({{100, 100}, {400, 100}});
     EXPECT_EQ(scene->stripPage, 1);
     frames(12);
     EXPECT_EQ(scene->stripLayer->position(), (Vec2{0, 0}));
@@ -129,7 +129,7 @@ TEST_F(MakeupStripTest, ASwipeDuringTheEntrySlideLeavesTheStripOnThePageItCounts
         SCOPED_TRACE(::testing::Message() << "swipe at frame " << at);
         MakeupScene* scene = open(3);
         frames(at - 1);
-        gesture(1, {{600, 100}, {300, 100}});
+        drag({{600, 100}, {300, 100}});
         wait(1.0);
         EXPECT_EQ(scene->stripPage, 2);
         EXPECT_EQ(scene->stripLayer->position(), (Vec2{-768, 0}));
@@ -140,7 +140,7 @@ TEST_F(MakeupStripTest, ASwipeDuringTheEntrySlideLeavesTheStripOnThePageItCounts
         const IconDef& icon = scene->content().icons[std::size_t(drawn)];
         EXPECT_EQ(icon.page, 2);
         eng::Audio::instance().clearCalls();
-        tap(1, hairAtRest);
+        tapAt(hairAtRest);
         EXPECT_EQ(scene->openCategory, scene->categoryOf(icon.item));
         EXPECT_EQ(scene->openCategory, 3);
         EXPECT_EQ(played("time to pick a nice color lips stick .mp3"), 1);
@@ -151,21 +151,21 @@ TEST_F(MakeupStripTest, ASwipeDuringTheEntrySlideLeavesTheStripOnThePageItCounts
 TEST_F(MakeupStripTest, TheLastPageIsFourAndThePreviousPageComesBackByARightwardDrag) {
     MakeupScene* scene = settled(3);
     for (int i = 0; i < 4; ++i) {
-        gesture(1, {{600, 100}, {300, 100}});
+        drag({{600, 100}, {300, 100}});
         frames(12);
     }
     EXPECT_EQ(scene->stripPage, 4);
     EXPECT_EQ(scene->stripLayer->position(), (Vec2{-2304, 0}));
     // Dubai's fourth page: the necklace opens with its burst at its own icon.
-    tap(1, scene->categoryIcons[6]->position());
+    tapAt(scene->categoryIcons[6]->position());
     EXPECT_EQ(scene->openCategory, 9);
     EXPECT_EQ(scene->iconTapParticle->position(), (Vec2{214, 160}));
     EXPECT_TRUE(scene->listOf(9)->isVisible());
     // Its earring, on the right, bursts where page 1's right icon stands.
-    tap(1, scene->categoryIcons[7]->position());
+    tapAt(scene->categoryIcons[7]->position());
     EXPECT_EQ(scene->openCategory, 8);
     EXPECT_EQ(scene->iconTapParticle->position(), scene->categoryIcons[1]->position());
-    gesture(1, {{300, 100}, {460, 100}});
+    drag({{300, 100}, {460, 100}});
     frames(12);
     EXPECT_EQ(scene->stripPage, 3);
     EXPECT_EQ(scene->stripLayer->position(), (Vec2{-1536, 0}));
@@ -174,13 +174,13 @@ TEST_F(MakeupStripTest, TheLastPageIsFourAndThePreviousPageComesBackByARightward
 TEST_F(MakeupStripTest, APressCountsOnTheStripOnlyInsideItsRectangle) {
     MakeupScene* scene = settled(1);
     for (float y : {0.0f, 250.0f}) {
-        touch(TouchPhase::Began, 1, {300, y});
+        touch(TouchPhase::Began, {300, y});
         EXPECT_EQ(scene->dragState, StripDrag::Following) << y;
-        touch(TouchPhase::Ended, 1, {300, y});
+        touch(TouchPhase::Ended, {300, y});
     }
-    touch(TouchPhase::Began, 1, {300, 250.5f});
+    touch(TouchPhase::Began, {300, 250.5f});
     EXPECT_NE(scene->dragState, StripDrag::Following);
-    touch(TouchPhase::Ended, 1, {300, 250.5f});
+    touch(TouchPhase::Ended, {300, 250.5f});
 }
 
 TEST_F(MakeupStripTest, TheEyesFollowAMovingFingerOutsideTheStripAndPanelAndJumpBack) {
@@ -188,26 +188,26 @@ TEST_F(MakeupStripTest, TheEyesFollowAMovingFingerOutsideTheStripAndPanelAndJump
     const Vec2 left = scene->eyeBase[0];
     const Vec2 right = scene->eyeBase[1];
     EXPECT_EQ(scene->eyeFollowCentre(), (Vec2{384, 532}));
-    touch(TouchPhase::Began, 1, {584, 732});
+    touch(TouchPhase::Began, {584, 732});
     EXPECT_EQ(scene->leftEye->position(), left);  // a press alone does not move them
-    touch(TouchPhase::Moved, 1, {584, 732});
+    touch(TouchPhase::Moved, {584, 732});
     EXPECT_NEAR(scene->leftEye->position().x, left.x + 3.3f, 1e-3);
     EXPECT_NEAR(scene->rightEye->position().y, right.y + 3.3f, 1e-3);
     const Vec2 offset = scene->leftEye->position();
-    touch(TouchPhase::Moved, 1, {384, 60});  // over the strip picture
+    touch(TouchPhase::Moved, {384, 60});  // over the strip picture
     EXPECT_EQ(scene->leftEye->position(), offset);
-    touch(TouchPhase::Moved, 1, {700, 602});  // over the hidden panel picture
+    touch(TouchPhase::Moved, {700, 602});  // over the hidden panel picture
     EXPECT_EQ(scene->leftEye->position(), offset);
-    touch(TouchPhase::Ended, 1, {700, 602});
+    touch(TouchPhase::Ended, {700, 602});
     EXPECT_EQ(scene->leftEye->position(), left);
     EXPECT_EQ(scene->rightEye->position(), right);
     // The gaze centre itself leaves them at rest; a cancel sends them back too.
-    gesture(1, {{100, 900}, scene->eyeFollowCentre()});
+    drag({{100, 900}, scene->eyeFollowCentre()});
     EXPECT_EQ(scene->leftEye->position(), left);
-    touch(TouchPhase::Began, 1, {100, 900});
-    touch(TouchPhase::Moved, 1, {100, 900});
+    touch(TouchPhase::Began, {100, 900});
+    touch(TouchPhase::Moved, {100, 900});
     EXPECT_NE(scene->leftEye->position(), left);
-    touch(TouchPhase::Cancelled, 1, {100, 900});
+    touch(TouchPhase::Cancelled, {100, 900});
     EXPECT_EQ(scene->leftEye->position(), left);
 }
 
@@ -223,33 +223,33 @@ TEST_F(MakeupStripTest, OpeningACategoryStopsTheVoiceAndAPromptPlaysOncePerVisit
     MakeupScene* scene = open(1);
     const unsigned intro = scene->voiceId;
     wait(1.6);
-    gesture(1, {{600, 100}, {300, 100}});
+    drag({{600, 100}, {300, 100}});
     frames(12);
-    gesture(1, {{600, 100}, {300, 100}});
+    drag({{600, 100}, {300, 100}});
     frames(12);
     ASSERT_EQ(scene->stripPage, 3);
     eng::Audio::instance().clearCalls();
-    tap(1, scene->categoryIcons[5]->position());  // India's eyeliner: no prompt of its own
+    tapAt(scene->categoryIcons[5]->position());  // India's eyeliner: no prompt of its own
     const auto& calls = eng::Audio::instance().calls();
     const auto stop = std::find_if(calls.begin(), calls.end(),
                                    [](const eng::AudioCall& c) { return c.kind == eng::AudioCall::Kind::StopEffect; });
     ASSERT_NE(stop, calls.end());
     EXPECT_EQ(stop->id, intro);
     EXPECT_EQ(played("tap button.mp3"), 2);
-    EXPECT_EQ(effectsPlayed().size(), 2u);
+    EXPECT_EQ(playedEffects().size(), 2u);
     EXPECT_TRUE(scene->promptPlayed[6]);
-    tap(1, scene->categoryIcons[4]->position());  // eyelash
+    tapAt(scene->categoryIcons[4]->position());  // eyelash
     EXPECT_EQ(played("let me put a nice eye lashes .mp3"), 1);
-    tap(1, scene->categoryIcons[5]->position());
-    tap(1, scene->categoryIcons[4]->position());
+    tapAt(scene->categoryIcons[5]->position());
+    tapAt(scene->categoryIcons[4]->position());
     EXPECT_EQ(played("let me put a nice eye lashes .mp3"), 1);
     // A new visit hears it again.
     scene = settled(1);
     for (int i = 0; i < 2; ++i) {
-        gesture(1, {{600, 100}, {300, 100}});
+        drag({{600, 100}, {300, 100}});
         frames(12);
     }
-    tap(1, scene->categoryIcons[4]->position());
+    tapAt(scene->categoryIcons[4]->position());
     EXPECT_EQ(played("let me put a nice eye lashes .mp3"), 1);
 }
 
@@ -258,7 +258,7 @@ TEST_F(MakeupStripTest, TheHairPromptIsEitherClipAsTheRandomBitFalls) {
     for (std::uint64_t seed = 1; seed <= 16; ++seed) {
         eng::seedRandom(seed);
         MakeupScene* scene = settled(3);
-        tap(1, scene->categoryIcons[0]->position());
+        tapAt(scene->categoryIcons[0]->position());
         first += played("select a beautiful hair style .mp3");
         second += played("let's make a nice hair style .mp3");
     }

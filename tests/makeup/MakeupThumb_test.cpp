@@ -96,7 +96,7 @@ TEST_F(MakeupThumbTest, AThumbnailPutsItsItemOnWithPraiseSparkleAndStarsAndASeco
         EXPECT_EQ(scene->selectedThumb[static_cast<std::size_t>(category)], 0);
         EXPECT_EQ(pictureOf(scene->featureSprite(c.feature)), c.removed);
         EXPECT_EQ(scene->featureSprite(c.feature)->isVisible(), c.visibleAfterRemoval);
-        EXPECT_TRUE(effectsPlayed().empty());
+        EXPECT_TRUE(playedEffects().empty());
         EXPECT_EQ(stars(scene).size(), at.size());
         EXPECT_TRUE(scene->categoryUsed[static_cast<std::size_t>(category)]);
     }
@@ -133,7 +133,7 @@ TEST_F(MakeupThumbTest, OnlyATouchStrictlyInsideTheBandCounts) {
         EXPECT_EQ(scene->categoryUsed[1], c.counts);
         EXPECT_EQ(hair_var, c.counts ? 3 : 0);
         EXPECT_EQ(scene->thumbAt(1, 2)->numberOfRunningActions(), c.counts ? 1 : 0);
-        EXPECT_EQ(effectsPlayed().empty(), !c.counts);
+        EXPECT_EQ(playedEffects().empty(), !c.counts);
     }
 }
 
@@ -203,7 +203,7 @@ TEST_F(MakeupThumbTest, APraiseStopsTheVoiceBeforeItAndBecomesTheVoice) {
 
 TEST_F(MakeupThumbTest, TheSparkleFollowsTheTappedIconInIndiaAndIsRandomInEgyptAndDubai) {
     MakeupScene* india = settled(1);
-    tap(1, india->categoryIcons[1]->position());  // eye colour
+    tapAt(india->categoryIcons[1]->position());  // eye colour
     eng::Audio::instance().clearCalls();
     tapThumb(india, I::EyeColour, 2);
     EXPECT_EQ(played("sparkle 2.mp3"), 1);
@@ -235,21 +235,21 @@ TEST_F(MakeupThumbTest, TheSparkleFollowsTheTappedIconInIndiaAndIsRandomInEgyptA
 
 TEST_F(MakeupThumbTest, ATapOnAnOpenListAppliesOnlyWhenTheFingerComesBackWithinTenUnits) {
     MakeupScene* scene = settled(2);
-    tap(1, scene->categoryIcons[0]->position());  // hair
+    tapAt(scene->categoryIcons[0]->position());  // hair
     wait(1.6);
     eng::Audio::instance().clearCalls();
     // Thumbnail row 2 (choice 3) stands at y 300 + 50 + 260 on screen.
     const Vec2 thumb{710, 610};
-    gesture(1, {thumb, {718, 602}});
+    drag({thumb, {718, 602}});
     EXPECT_EQ(hair_var, 3);
     EXPECT_EQ(pictureOf(scene->hairSprite), "Egypt_Girl_hair_ (4).png");
-    gesture(1, {{710, 480}, {710, 520}, {710, 481}});  // row 1, dragged and back within 10
+    drag({{710, 480}, {710, 520}, {710, 481}});  // row 1, dragged and back within 10
     EXPECT_EQ(hair_var, 2);
-    gesture(1, {{710, 350}, {710, 380}});  // row 0, dragged away: no tap
+    drag({{710, 350}, {710, 380}});  // row 0, dragged away: no tap
     EXPECT_EQ(hair_var, 2);
     // A hidden list takes no taps.
     scene->hide_all_scrollview();
-    gesture(1, {{710, 350}});
+    drag({{710, 350}});
     EXPECT_EQ(hair_var, 2);
 }
 

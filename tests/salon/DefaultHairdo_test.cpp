@@ -87,7 +87,7 @@ TEST_P(DefaultHairdoPerGirl, EveryBuiltStrandTakesItsRowAndThePictureOfItsStyle)
 
 INSTANTIATE_TEST_SUITE_P(Girls, DefaultHairdoPerGirl, ::testing::Range(1, 7));
 
-TEST_F(DefaultHairdoTest, QuotedStrandsOfTheGirls) {
+TEST_F(DefaultHairdoTest, FixedStrandsOfTheGirls) {
     for (const char* p : {"Curl_Hair_1.png", "Soft_Curl_Hair_1.png"}) writePicture(p, kStrandSize);
     struct Case {
         int girl;
@@ -263,7 +263,7 @@ TEST_F(DefaultHairdoTest, ASalonWithoutStrandsIsLeftAsItIs) {
 }
 
 // The dryer at the Dubai table's point turns her strands to the table, and the salon's
-// starting blows leave the quoted roots in their stated pose.
+// starting blows leave the fixed roots in their given pose.
 TEST_F(DefaultHairdoTest, TheDryerAgreesWithTheTablesAndTheStartingPose) {
     HairSalon* s = open(3, std::nullopt);
     ASSERT_NE(s, nullptr);

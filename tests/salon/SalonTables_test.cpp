@@ -76,9 +76,9 @@ TEST(SalonRootViews, SharedRunsAreTheSamePoints) {
     EXPECT_EQ(GirlBackRoots(6)[75], kBack[77]);
 }
 
-// ---- quoted points ---------------------------------------------------------------------------
+// ---- fixed points ----------------------------------------------------------------------------
 
-TEST(SalonRootTables, QuotedPointsStandAtTheirRows) {
+TEST(SalonRootTables, FixedPointsStandAtTheirRows) {
     struct Case {
         const char* list;
         const Points& points;
@@ -116,7 +116,7 @@ TEST(SalonRootTables, QuotedPointsStandAtTheirRows) {
     for (const Case& c : cases) {
         EXPECT_EQ(c.points.at(c.row), c.at) << c.list << " row " << c.row;
     }
-    // Points the prose names without a row.
+    // Points given without a row.
     const auto has = [](const Points& p, std::size_t from, std::size_t to, RootPoint at) {
         return std::find(p.begin() + static_cast<std::ptrdiff_t>(from), p.begin() + static_cast<std::ptrdiff_t>(to) + 1,
                          at) != p.begin() + static_cast<std::ptrdiff_t>(to) + 1;
@@ -129,7 +129,7 @@ TEST(SalonRootTables, QuotedPointsStandAtTheirRows) {
 
 // ---- bounds ----------------------------------------------------------------------------------
 
-TEST(SalonRootTables, EachListSpansItsStatedRangeExactly) {
+TEST(SalonRootTables, EachListSpansItsGivenRangeExactly) {
     struct Case {
         const char* list;
         Points points;
@@ -276,7 +276,7 @@ TEST(DefaultHairTables, RuleTablesFollowTheirPointWithinOneUlp) {
     }
 }
 
-TEST(DefaultHairTables, QuotedRotationsExactly) {
+TEST(DefaultHairTables, FixedRotationsExactly) {
     struct Case {
         const char* name;
         std::span<const DefaultHairRow> rows;
@@ -339,7 +339,7 @@ TEST(DefaultHairTables, QuotedRotationsExactly) {
     for (const Case& c : cases) EXPECT_EQ(c.rows[c.row].rotation, c.rotation) << c.name << " row " << c.row;
 }
 
-TEST(DefaultHairTables, StatedRangesWithTheirRows) {
+TEST(DefaultHairTables, GivenRangesWithTheirRows) {
     struct Case {
         const char* name;
         std::span<const DefaultHairRow> rows;

@@ -213,7 +213,7 @@ TEST_F(SalonToolsTest, TheShowerHangsOneStrandPerSetRinsesTheOldestBubbleAndSome
     EXPECT_EQ(s->dropTag, 2001);
     // The probe stays doubled until the stroke ends.
     choose(SalonTool::shower);
-    stroke({600, 300}, {{620, 300}});
+    drag({{600, 300}, {620, 300}});
     EXPECT_FLOAT_EQ(s->toolProbe->scale(), 1);
 }
 

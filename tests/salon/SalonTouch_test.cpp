@@ -139,7 +139,7 @@ TEST_F(SalonTouchTest, TheFirstStrandCombedAfterTheStartingBlowCarriesItsTurnThe
     wait(0.6);
     choose(SalonTool::comb);
     // No snapshot yet: every previous rotation is 0 and the blow left the strands at 360.
-    stroke({364, 630}, {{384, 630}});
+    drag({{364, 630}, {384, 630}});
     EXPECT_FLOAT_EQ(s->frontStrandSprites[0]->rotation(), 450);
     EXPECT_FLOAT_EQ(s->frontStrandSprites[1]->rotation(), 90);
     EXPECT_FLOAT_EQ(s->backStrandSprites[0]->rotation(), 90);
@@ -183,7 +183,7 @@ TEST_F(SalonTouchTest, TheDryersStreamKeepsItsLeanOnAHeadWithFewerThanTwoFrontSt
     wait(0.6);
     choose(SalonTool::dryer);
     s->dryerParticle->setRotation(12);
-    stroke({384, 300}, {{384, 330}});
+    drag({{384, 300}, {384, 330}});
     EXPECT_EQ(s->dryerParticle->rotation(), 12.0f);
 }
 
@@ -208,7 +208,7 @@ TEST_F(SalonTouchTest, ACancelledTouchStopsItsToolSoundButTheNextReleaseStillEnd
     EXPECT_FALSE(s->toolUsedInStroke);
     // The next stroke sounds again.
     audio().clearCalls();
-    stroke({364, 630}, {{384, 630}});
+    drag({{364, 630}, {384, 630}});
     EXPECT_EQ(playedEffects().front(), "comb.mp3");
 }
 
@@ -318,7 +318,7 @@ TEST_F(SalonTouchTest, OnATallScreenAStrokeTakesTheStrandOnlyWithinItsSqueezedDr
         choose(SalonTool::comb);
         eng::Sprite* strand = s->frontStrandSprites[0];
         const float upright = strand->rotation();
-        stroke({364, c.y}, {{384, c.y}});
+        drag({{364, c.y}, {384, c.y}});
         EXPECT_FLOAT_EQ(strand->rotation(), c.taken ? upright + 90 : upright);
     }
 }

@@ -79,6 +79,24 @@ TEST_F(SecondSalonFaceTest, EveryExpressionGivesEachGirlHerPictures) {
     }
 }
 
+TEST_F(SecondSalonFaceTest, HerFaceStaysTheGirlTheSalonWasBuiltForWhenTheChoiceChangesLater) {
+    const SecondSalonGirl& india = *SecondSalonGirlFor(1);
+    phase1_indianHairSaloon* s = open(1);
+    ASSERT_NE(s, nullptr);
+    for (const int later : {2, 0}) {  // another girl, and a number that names none
+        SCOPED_TRACE(later);
+        SelectedGirl = later;
+        s->SadEXP();
+        EXPECT_EQ(shown(s->lipsSprite), india.lipsSad);
+        EXPECT_EQ(shown(s->eyebrowLeft), india.browSad.left);
+        s->eyeClose();
+        EXPECT_EQ(shown(s->eyelidRight), india.lidFrames[2]);
+        s->eyeOpen();
+        wait(5.05);  // the next blink, with her own lids
+        EXPECT_EQ(shown(s->eyelidLeft), india.lidFrames[1]);
+    }
+}
+
 TEST_F(SecondSalonFaceTest, TheSmilePlaysItsFramesAFifthOfASecondEach) {
     for (const int girl : {1, 2}) {
         SCOPED_TRACE(girl);

@@ -245,6 +245,27 @@ TEST_F(SecondSalonSceneTest, ItNeitherSharesNorClaimsTheHairSalonsViewAndItsGlob
     EXPECT_EQ(INDIAPatricle, nullptr);
 }
 
+TEST_F(SecondSalonSceneTest, ItWorksItsOwnDrawerWhateverTheDrawerGlobalNamesNow) {
+    phase1_indianHairSaloon* s = open(1);
+    ASSERT_NE(s, nullptr);
+    SettingPannel* own = phase1_SetingPannel;
+    ASSERT_NE(own, nullptr);
+    phase1_SetingPannel = nullptr;  // a mirror the host may clear
+    hold(Tool::Shampoo);
+    touch(eng::TouchPhase::Began, {300, 700});
+    EXPECT_TRUE(own->drawerHidden);
+    touch(eng::TouchPhase::Ended, {300, 700});
+    EXPECT_FALSE(own->drawerHidden);
+    for (const Tool tool : second_salon::kTools) done(s, tool) = true;
+    frames(1);
+    EXPECT_TRUE(own->drawerOpen);
+    // Named again, the mirror is cleared as the salon goes.
+    phase1_SetingPannel = own;
+    eng::Director::instance().replaceScene(eng::Scene::create());
+    frames(2);
+    EXPECT_EQ(phase1_SetingPannel, nullptr);
+}
+
 TEST_F(SecondSalonSceneTest, TheBackKeyOnlyStopsTheSounds) {
     phase1_indianHairSaloon* s = open(1);
     ASSERT_NE(s, nullptr);

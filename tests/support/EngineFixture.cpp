@@ -1,7 +1,5 @@
 #include "support/EngineFixture.hpp"
 
-#include <cmath>
-
 #include "base/AutoreleasePool.hpp"
 #include "base/Log.hpp"
 #include "director/Director.hpp"
@@ -30,7 +28,7 @@ void EngineFixture::frames(int n) {
     for (int i = 0; i < n; ++i) Director::instance().step(kFrame);
 }
 
-void EngineFixture::wait(double seconds) { frames(static_cast<int>(std::ceil(seconds * 60 - 1e-9))); }
+void EngineFixture::wait(double seconds) { frames(static_cast<int>(framesCovering(seconds))); }
 
 Scene* EngineFixture::runScene() {
     Scene* s = Scene::create();

@@ -24,7 +24,7 @@ protected:
 
     // Steps n frames of 1/60 s.
     void frames(int n);
-    // Steps ceil(seconds * 60) frames.
+    // Steps the whole frames that cover `seconds` (framesCovering).
     void wait(double seconds);
     // A new scene, already running (runWithScene).
     Scene* runScene();
