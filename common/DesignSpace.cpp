@@ -1,16 +1,16 @@
 #include "common/DesignSpace.hpp"
 
-#include "director/Director.hpp"
+#include "scene/WindowSize.hpp"
 
 namespace lumesca {
 
 float DesignScaleX() {
-    const eng::Size w = eng::Director::instance().windowSize();
+    const eng::Size w = eng::windowSize();
     return w.width / (w.width < w.height ? kDesignWidth : kDesignHeight);
 }
 
 float DesignScaleY() {
-    const eng::Size w = eng::Director::instance().windowSize();
+    const eng::Size w = eng::windowSize();
     return w.height / (w.width > w.height ? kDesignWidth : kDesignHeight);
 }
 

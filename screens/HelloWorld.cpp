@@ -1,5 +1,6 @@
 #include "screens/HelloWorld.hpp"
 
+#include <cstdint>
 #include <ctime>
 
 #include "action/Actions.hpp"
@@ -214,7 +215,8 @@ bool HelloWorld::RequestReviewIfDue() {
     const std::tm now = eng::Clock::localtime(eng::Clock::time());
     // "FirstHour" holds the year of the first launch, counted from 1900.
     const bool laterYear = now.tm_year > store.getInt(keys::FirstHour);
-    const bool weekLater = now.tm_yday > store.getInt(keys::FirstDate) + 6;
+    // In 64 bits: a stored day near the top of int's range must not overflow with the week.
+    const bool weekLater = now.tm_yday > std::int64_t{store.getInt(keys::FirstDate)} + 6;
     if (!laterYear && !weekLater) return false;
     // Recorded before the call, so a host without the method is not asked again either.
     store.setInt(keys::FirstMail, 1);

@@ -35,6 +35,14 @@ public:
         return static_cast<float>(*d);
     }
 
+    // `number`, held to [-limit, limit].
+    float bounded(const char* key, float fallback, float limit) {
+        const float v = number(key, fallback);
+        if (std::abs(v) <= limit) return v;
+        note(key);
+        return std::copysign(limit, v);
+    }
+
     // A whole number in [lo, hi], truncated like the files' integers; NaN counts as 0 and
     // anything outside the range (infinities included) is clamped, so the conversion is defined.
     int wholeNumber(const char* key, int fallback, int lo, int hi) {
@@ -101,10 +109,10 @@ std::optional<ParticleConfig> ParticleConfig::fromPlist(const PlistValue& root, 
     c.lifeVariance = in.number("particleLifespanVariance", c.lifeVariance);
     c.angle = in.number("angle", c.angle);
     c.angleVariance = in.number("angleVariance", c.angleVariance);
-    c.startSize = in.number("startParticleSize", c.startSize);
-    c.startSizeVariance = in.number("startParticleSizeVariance", c.startSizeVariance);
-    c.endSize = in.number("finishParticleSize", c.endSize);
-    c.endSizeVariance = in.number("finishParticleSizeVariance", c.endSizeVariance);
+    c.startSize = in.bounded("startParticleSize", c.startSize, kMaxSize);
+    c.startSizeVariance = in.bounded("startParticleSizeVariance", c.startSizeVariance, kMaxSize);
+    c.endSize = in.bounded("finishParticleSize", c.endSize, kMaxSize);
+    c.endSizeVariance = in.bounded("finishParticleSizeVariance", c.endSizeVariance, kMaxSize);
     in.readColor("startColor", c.startColor);
     in.readColor("startColorVariance", c.startColorVariance);
     in.readColor("finishColor", c.endColor);

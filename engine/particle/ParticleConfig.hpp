@@ -85,6 +85,10 @@ struct ParticleConfig {
 
     // A pool beyond this is a damaged file, not an effect a phone could show.
     static constexpr int kMaxPool = 100000;
+    // Start and finish sizes and their variances beyond this (either sign) are a damaged file:
+    // a particle that wide covers a 768-unit window more than twice over, and every such
+    // particle costs a frame capture the whole screen's pixels.
+    static constexpr float kMaxSize = 2048;
     // Far above anything a pool could take in one step, yet small enough that the births due
     // over centuries of emission stay exact integers.
     static constexpr float kMaxEmissionRate = 1e9f;
@@ -98,8 +102,8 @@ struct ParticleConfig {
     // Reads the standard emitter keys of a description file's root dictionary. std::nullopt
     // when `root` is not a dictionary or textureImageData is present but is not valid base64
     // of (possibly gzip- or zlib-wrapped) data. Values that make no sense (not finite, beyond
-    // a float, a negative lifespan or pool, a pool or a blend factor out of range, a lifespan
-    // so short the rate is capped) are clamped or left at their default, and their keys are
+    // a float, a negative lifespan or pool, a pool, a size or a blend factor out of range, a
+    // lifespan so short the rate is capped) are clamped or left at their default, and their keys are
     // appended to `adjusted` when given, for the caller's one log line.
     static std::optional<ParticleConfig> fromPlist(const PlistValue& root,
                                                    std::vector<std::string>* adjusted = nullptr);

@@ -28,11 +28,18 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 // do not show the same pattern, yet a run of the game replays identically.
 std::uint64_t g_systemsMade = 0;
 
-std::optional<ParticleConfig> loadConfig(const std::string& plistFile) {
+// The description, or nullopt with the words of the file's one log line in `refusal`.
+std::optional<ParticleConfig> loadConfig(const std::string& plistFile, std::string& refusal) {
+    refusal = "cannot read \"" + plistFile + "\"";
     const auto path = existingAssetPath(plistFile);
     if (!path) return std::nullopt;
-    const auto text = readWholeFile(*path);
-    if (!text) return std::nullopt;
+    ReadFailure failure = ReadFailure::unreadable;
+    const auto text = readWholeFile(*path, ParticleSystem::kMaxFileBytes, &failure);
+    if (!text) {
+        if (failure == ReadFailure::tooLarge)
+            refusal = "refusing \"" + plistFile + "\": over " + byteSizeText(ParticleSystem::kMaxFileBytes);
+        return std::nullopt;
+    }
     const auto root = parsePlist(*text);
     if (!root) return std::nullopt;
     std::vector<std::string> adjusted;
@@ -99,12 +106,13 @@ ParticleSystem::ParticleSystem() : m_seed(++g_systemsMade), m_random(m_seed) {}
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     auto* system = make<ParticleSystem>();
     system->m_plistFile = plistFile;
-    if (auto config = loadConfig(plistFile)) {
+    std::string refusal;
+    if (auto config = loadConfig(plistFile, refusal)) {
         system->initWithConfig(*config);
         system->setPosition(config->sourcePosition);
         system->setTexture(resolveTexture(plistFile, *config));
     } else {
-        log("particle", "cannot read \"" + plistFile + "\"");
+        log("particle", refusal);
         system->initWithConfig(ParticleConfig{});
     }
     return system;

@@ -57,9 +57,14 @@ public:
         float timeToLive = 0;  // seconds left
     };
 
+    // The largest description file read: the editors' files, a picture embedded, are tens of
+    // kilobytes.
+    static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{8} << 20;
+
     // Reads the description file `plistFile` from the asset folder and starts emitting. A file
-    // that is missing or not a readable description gives an empty, stopped system (a valid
-    // node that never shows a particle) and one log line. A readable file with values that make
+    // that is missing, larger than kMaxFileBytes (refused from its size) or not a readable
+    // description gives an empty, stopped system (a valid node that never shows a particle)
+    // and one log line. A readable file with values that make
     // no sense (see ParticleConfig::fromPlist) plays with them clamped, and says so in one log
     // line. Autoreleased, like every create().
     static ParticleSystem* create(const std::string& plistFile);

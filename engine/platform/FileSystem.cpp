@@ -117,8 +117,9 @@ std::filesystem::path writableDirectory() {
 }
 
 std::optional<std::filesystem::path> writablePath(std::string_view fileName) {
+    // A NUL would end the name early for the system's calls, as for an asset name.
     if (fileName.empty() || fileName == "." || fileName == ".." ||
-        fileName.find_first_of("/\\") != std::string_view::npos) {
+        fileName.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
         log("filesystem", "refusing writable file name " + inQuotes(fileName));
         return std::nullopt;
     }

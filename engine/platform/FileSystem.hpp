@@ -35,7 +35,7 @@ void setWritableDirectory(const std::filesystem::path& directory);
 std::filesystem::path writableDirectory();
 // The file's path in the writable folder, creating the folder when missing (a failure to
 // create it is logged; the path is still returned, and writing to it will fail and say so).
-// nullopt (logged) for a name that is empty, ".", "..", or has a path separator.
+// nullopt (logged) for a name that is empty, ".", "..", or has a path separator or a NUL byte.
 std::optional<std::filesystem::path> writablePath(std::string_view fileName);
 
 }  // namespace eng

@@ -8,9 +8,13 @@
 // through. On any failure the temporary is removed and the target is left as it was. A target
 // that is itself a link is replaced by the new file; the link's destination is not touched.
 //
+// The temporary is named "<name>.tmp-" and 16 hex digits. A process killed before the rename
+// leaves it behind; the next write of that file removes every such leftover beside it first
+// (files and links of exactly those names, nothing else).
+//
 // The folder must exist. Nothing is logged: the reason goes back to the caller, who logs its
 // own line in its own subsystem. Safe on any thread; two writers of one target must take
-// turns themselves (the last rename wins).
+// turns themselves (the last rename wins, and one's start removes the other's temporary).
 #pragma once
 
 #include <filesystem>

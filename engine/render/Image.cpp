@@ -560,7 +560,7 @@ std::optional<Image> Image::decodePng(const std::uint8_t* bytes, size_t size, Pn
 
 std::optional<Image> Image::loadPng(const std::string& path, PngError* error) {
     if (error) *error = PngError::unreadable;
-    const std::optional<std::string> bytes = readWholeFile(path);
+    const std::optional<std::string> bytes = readWholeFile(path, kMaxFileBytes);
     if (!bytes) return std::nullopt;
     return decodePng(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size(), error);
 }

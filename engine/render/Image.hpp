@@ -44,6 +44,9 @@ public:
     // The most pixels one decoded picture may have: far beyond any of ours, and small enough
     // that a damaged or hostile header cannot make the decoder ask for gigabytes.
     static constexpr std::int64_t kMaxPixels = std::int64_t{4096} * 4096;
+    // The largest picture file read: the raw pixels of the largest picture allowed, several
+    // times our largest art (full-screen backgrounds).
+    static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20;
     enum class PngError { unreadable, tooLarge };
 
     // PNG of any colour type and depth, converted to RGBA8. std::nullopt for data that is not a
@@ -51,6 +54,7 @@ public:
     // is allocated for the pixels); `error`, when given, says which. The caller logs, naming
     // the file.
     static std::optional<Image> decodePng(const std::uint8_t* bytes, size_t size, PngError* error = nullptr);
+    // A file over kMaxFileBytes is refused from its size, unread (`error`: unreadable).
     static std::optional<Image> loadPng(const std::string& path, PngError* error = nullptr);
     // How the pixels to encode are stored: straight, or premultiplied as a canvas keeps them
     // (written out straight). An opaque picture is encoded from its own pixels either way.

@@ -40,8 +40,8 @@ Texture* TextureCache::keep(const std::string& name, Texture* texture) {
     return texture;
 }
 
-void TextureCache::logOnce(const std::string& fileName, const char* what) {
-    if (m_reported.insert(fileName).second) log("texture", std::string(what) + " \"" + fileName + "\"");
+void TextureCache::logOnce(const std::string& fileName, const std::string& what) {
+    if (m_reported.insert(fileName).second) log("texture", what + " \"" + fileName + "\"");
 }
 
 Texture* TextureCache::textureForFile(const std::string& fileName) {
@@ -60,9 +60,12 @@ Texture* TextureCache::textureForFile(const std::string& fileName) {
         return keep(fileName, Texture::createPlaceholder(fileName));
     }
     // A folder by the picture's name, or a read that fails, counts as a missing file.
-    const std::optional<std::string> bytes = readWholeFile(*path);
+    ReadFailure failure = ReadFailure::unreadable;
+    const std::optional<std::string> bytes = readWholeFile(*path, Image::kMaxFileBytes, &failure);
     if (!bytes) {
-        logOnce(fileName, "cannot open");
+        logOnce(fileName, failure == ReadFailure::tooLarge
+                              ? "refusing a picture file over " + byteSizeText(Image::kMaxFileBytes)
+                              : std::string("cannot open"));
         return keep(fileName, Texture::createPlaceholder(fileName));
     }
     Image::PngError error = Image::PngError::unreadable;

@@ -49,7 +49,7 @@ public:
 private:
     TextureCache() = default;
     Texture* keep(const std::string& name, Texture* texture);
-    void logOnce(const std::string& fileName, const char* what);
+    void logOnce(const std::string& fileName, const std::string& what);
 
     std::unordered_map<std::string, RefPtr<Texture>> m_textures;
     std::unordered_map<std::string, Texture*> m_letGo;  // not owned: alive only while held elsewhere

@@ -188,11 +188,26 @@ std::filesystem::path previousPath(const std::filesystem::path& file) {
 // Before a flush replaces the file, a good one is copied beside it, so one damaged file never
 // costs more than the last flush. A damaged one is not: it would push out the good copy.
 void keepPrevious(const std::filesystem::path& file, std::string_view next) {
-    const std::optional<std::string> current = readWholeFile(file);
+    const std::optional<std::string> current = readWholeFile(file, SettingsStore::kMaxFileBytes);
     if (!current || *current == next || !std::holds_alternative<Values>(parse(*current))) return;
     std::string reason;
     if (!writeWholeFile(previousPath(file), *current, &reason))
         log("settings", "cannot keep the previous copy " + inQuotes(previousPath(file)) + ": " + reason);
+}
+
+// The file's entries, or why they cannot be trusted ("cannot read ...", "... is damaged (...)").
+Parsed load(const std::filesystem::path& file) {
+    // A folder in the file's place, or a read that fails, is as good as a damaged file.
+    ReadFailure failure = ReadFailure::unreadable;
+    const std::optional<std::string> bytes = readWholeFile(file, SettingsStore::kMaxFileBytes, &failure);
+    if (!bytes) {
+        if (failure == ReadFailure::tooLarge)
+            return inQuotes(file) + " is damaged (over " + byteSizeText(SettingsStore::kMaxFileBytes) + ")";
+        return "cannot read " + inQuotes(file);
+    }
+    Parsed parsed = parse(*bytes);
+    if (auto* reason = std::get_if<std::string>(&parsed)) *reason = inQuotes(file) + " is damaged (" + *reason + ")";
+    return parsed;
 }
 
 }  // namespace
@@ -225,37 +240,39 @@ void SettingsStore::ensureLoaded() const {
     m_values.clear();
 
     std::error_code ec;
-    if (!std::filesystem::exists(m_file, ec)) {
+    const bool missing = !std::filesystem::exists(m_file, ec);
+    const std::filesystem::path previous = previousPath(m_file);
+    const bool hasPrevious = std::filesystem::exists(previous, ec);
+    if (missing && !hasPrevious) {
         log("settings", "no saved settings at " + inQuotes(m_file) + ", starting empty");
         return;
     }
-    // A folder in the file's place, or a read that fails, is as good as a damaged file.
-    const std::optional<std::string> bytes = readWholeFile(m_file);
     std::string trouble;
-    if (!bytes) {
-        trouble = "cannot read " + inQuotes(m_file);
+    if (missing) {
+        // The file is gone (a cleaning app, a hand in the data folder) but the copy beside
+        // it may still be there.
+        trouble = "no saved settings at " + inQuotes(m_file);
     } else {
-        auto parsed = parse(*bytes);
+        Parsed parsed = load(m_file);
         if (auto* values = std::get_if<0>(&parsed)) {
             m_values = std::move(*values);
             return;
         }
-        trouble = inQuotes(m_file) + " is damaged (" + std::get<std::string>(parsed) + ")";
+        trouble = std::get<std::string>(parsed);
     }
     // The copy the last flush replaced, if it was good, has everything but that last change.
-    const std::filesystem::path previous = previousPath(m_file);
-    if (!std::filesystem::exists(previous, ec)) {
+    if (!hasPrevious) {
         log("settings", trouble + ", starting empty");
         return;
     }
-    const std::optional<std::string> previousBytes = readWholeFile(previous);
-    Parsed parsedPrevious = previousBytes ? parse(*previousBytes) : Parsed(std::string("unreadable"));
+    Parsed parsedPrevious = load(previous);
     if (auto* values = std::get_if<0>(&parsedPrevious)) {
         m_values = std::move(*values);
         log("settings", trouble + ", using the previous copy " + inQuotes(previous));
         return;
     }
-    log("settings", trouble + " and so is the previous copy " + inQuotes(previous) + ", starting empty");
+    log("settings", trouble + (missing ? ", and the previous copy " : " and so is the previous copy ") +
+                        inQuotes(previous) + (missing ? " is no good, starting empty" : ", starting empty"));
 }
 
 std::optional<SettingsStore::Value> SettingsStore::find(std::string_view key) const {

@@ -7,9 +7,11 @@
 // crash leaves either the old file or the new one. The file ends in a line holding the
 // entry count and a CRC-32 of everything before it. Each flush that replaces a good file
 // keeps that file beside it (kFileName + kPreviousSuffix, in the same form); when the file is
-// cut short, damaged or unreadable the store loads that previous copy instead, so a damaged
-// file costs at most the last flush. Failing that too, or when the file is missing, the store
-// loads empty. Either way with one log line, and the next flush replaces the damaged file.
+// cut short, damaged, unreadable or missing the store loads that previous copy instead, so a
+// damaged file costs at most the last flush. Failing that too, or at a first launch (neither
+// file there), the store loads empty. Either way with one log line, and the next flush
+// replaces the damaged file. A file over kMaxFileBytes is damaged: it is refused from its size,
+// never read.
 //
 // Reading a key with another type than it was stored with converts between bool, int and
 // float (non-zero is true; a float read as an int goes toward zero, stops at the ends of
@@ -21,6 +23,7 @@
 // flush, on the flushing thread, outside the store's lock (it may read the store).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -40,6 +43,8 @@ public:
 
     static constexpr std::string_view kFileName = "settings.store";
     static constexpr std::string_view kPreviousSuffix = ".bak";
+    // Far above what the game stores (a few hundred bytes).
+    static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 
     // The process's store. Until `open` is called it loads, on first use, from the
     // writable folder (platform/FileSystem.hpp).

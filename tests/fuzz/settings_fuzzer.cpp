@@ -42,10 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     store.open(g_folder);
     static_cast<void>(store.entries());
     if (!store.flush()) std::abort();
-    const std::optional<std::string> first = eng::readWholeFile(file);
+    const std::optional<std::string> first = eng::readWholeFile(file, eng::SettingsStore::kMaxFileBytes);
     store.open(g_folder);
     if (!store.flush()) std::abort();
-    const std::optional<std::string> second = eng::readWholeFile(file);
+    const std::optional<std::string> second = eng::readWholeFile(file, eng::SettingsStore::kMaxFileBytes);
     if (!first || first != second) std::abort();
     return 0;
 }

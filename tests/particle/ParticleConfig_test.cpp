@@ -203,6 +203,39 @@ TEST(ParticleConfig, NonsensicalValuesAreClampedAndReported) {
     }
 }
 
+// A particle a few thousand units wide covers the screen many times over, and a pool of them
+// made one frame capture take seconds.
+TEST(ParticleConfig, SizesAndTheirVariancesAreHeldToAFewWindowWidths) {
+    constexpr float kMax = ParticleConfig::kMaxSize;
+    const struct {
+        const char* key;
+        const char* text;
+        float ParticleConfig::*field;
+        float expected;
+        bool reported;
+    } cases[] = {
+        {"startParticleSize", "3000", &ParticleConfig::startSize, kMax, true},
+        {"startParticleSize", "-1e30", &ParticleConfig::startSize, -kMax, true},
+        {"startParticleSize", "2048", &ParticleConfig::startSize, 2048, false},
+        {"startParticleSize", "64", &ParticleConfig::startSize, 64, false},
+        {"startParticleSizeVariance", "5000", &ParticleConfig::startSizeVariance, kMax, true},
+        {"finishParticleSize", "1e38", &ParticleConfig::endSize, kMax, true},
+        {"finishParticleSize", "-1", &ParticleConfig::endSize, ParticleConfig::kSameAsStart, false},
+        {"finishParticleSizeVariance", "-5000", &ParticleConfig::endSizeVariance, -kMax, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.text);
+        const auto root = parsePlist(
+            emitterPlist({{"maxParticles", 4}}, std::string("<key>") + c.key + "</key><real>" + c.text + "</real>"));
+        ASSERT_TRUE(root);
+        std::vector<std::string> adjusted;
+        const auto config = ParticleConfig::fromPlist(*root, &adjusted);
+        ASSERT_TRUE(config);
+        EXPECT_EQ((*config).*(c.field), c.expected);
+        EXPECT_EQ(adjusted, c.reported ? std::vector<std::string>{c.key} : std::vector<std::string>{});
+    }
+}
+
 // Every integer-valued key goes through a range check before its conversion; the sanitizer
 // build catches a conversion that is out of range.
 TEST(ParticleConfig, WholeNumbersAreClampedWithNaNAsZero) {

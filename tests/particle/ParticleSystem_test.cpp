@@ -131,6 +131,17 @@ TEST_F(ParticleSystemTest, AMissingOrBrokenFileGivesAnEmptyLiveNodeAndOneLogLine
     }
 }
 
+TEST_F(ParticleSystemTest, AFileOverTheSizeCapIsRefusedUnreadWithOneLogLine) {
+    writeAsset("padded.plist", testing::emitterPlist({{"maxParticles", 20}, {"particleLifespan", 1}}));
+    std::filesystem::resize_file(m_dir.path() / "padded.plist", ParticleSystem::kMaxFileBytes + 1);
+    ParticleSystem* s = ParticleSystem::create("padded.plist");
+    m_scene->addChild(s);
+    frames(30);
+    EXPECT_EQ(s->particleCount(), 0u);
+    EXPECT_FALSE(s->isActive());
+    EXPECT_EQ(logLines(), std::vector<std::string>{"particle: refusing \"padded.plist\": over 8 MiB"});
+}
+
 TEST_F(ParticleSystemTest, EmitsFloorOfElapsedTimesRate) {
     // 20 particles over a 2 s life: 10 per second, none dies within the test.
     ParticleSystem* s = add(stream(20, 2));
@@ -178,6 +189,14 @@ TEST_F(ParticleSystemTest, DamagedFilesPlayClampedAndEveryStepReturns) {
         {"subnormal_life.plist", {{"maxParticles", 1}, {"particleLifespan", 1e-39}}, "particleLifespan"},
         {"huge_pool.plist", {{"maxParticles", 1e12}, {"particleLifespan", 100}}, "maxParticles"},
         {"negative_life.plist", {{"maxParticles", 5}, {"particleLifespan", -3}}, "particleLifespan"},
+        {"huge_sizes.plist",
+         {{"maxParticles", 100000},
+          {"particleLifespan", 1},
+          {"startParticleSize", 3000},
+          {"startParticleSizeVariance", 3000},
+          {"finishParticleSize", 3000},
+          {"finishParticleSizeVariance", 3000}},
+         "startParticleSize, startParticleSizeVariance, finishParticleSize, finishParticleSizeVariance"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,6 +209,9 @@ TEST_F(ParticleSystemTest, DamagedFilesPlayClampedAndEveryStepReturns) {
             for (int frame = 0; frame < 252; ++frame) {
                 frames(1);
                 ASSERT_LE(s->particleCount(), static_cast<std::size_t>(s->config().maxParticles));
+                // Sizes step in floats, so one may pass its end by a rounding.
+                for (const ParticleSystem::Particle& p : s->particles())
+                    ASSERT_LE(p.size, 2 * ParticleConfig::kMaxSize * 1.001f) << "frame " << frame;
             }
         }
         EXPECT_TRUE(std::isfinite(s->emissionRate()));

@@ -126,12 +126,16 @@ TEST_F(FileSystemTest, ExistingAssetPathSeesOnlyRegularFilesAndLogsNothingForAbs
     EXPECT_TRUE(m_log.lines().empty());
 }
 
-TEST_F(FileSystemTest, WritableNamesWithSeparatorsOrDotsAreRefused) {
-    for (const char* name : {"../x", "/etc/passwd", "a/b", "a\\b", "..", ".", ""}) {
+TEST_F(FileSystemTest, WritableNamesWithSeparatorsDotsOrANulByteAreRefused) {
+    using namespace std::string_view_literals;
+    // A NUL ends the name for the system's calls: "..\0x" would be the data folder's parent.
+    for (const std::string_view name :
+         {"../x"sv, "/etc/passwd"sv, "a/b"sv, "a\\b"sv, ".."sv, "."sv, ""sv, "..\0x"sv, "Image_Save.png\0"sv}) {
         m_log.clear();
         EXPECT_FALSE(writablePath(name).has_value()) << name;
         EXPECT_EQ(m_log.count("filesystem: refusing writable file name"), 1) << name;
     }
+    EXPECT_EQ(m_log.lines(), std::vector<std::string>{"filesystem: refusing writable file name \"Image_Save.png\\0\""});
 }
 
 TEST_F(FileSystemTest, WritablePathCreatesTheFolderOnDemand) {

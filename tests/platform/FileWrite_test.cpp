@@ -22,6 +22,8 @@ std::vector<std::string> namesIn(const fs::path& dir) {
     return names;
 }
 
+constexpr std::uintmax_t kSmall = 1 << 20;  // more than any file these tests write
+
 class FileWriteTest : public ::testing::Test {
 protected:
     fs::path target() const { return m_dir.path() / "settings.store"; }
@@ -32,9 +34,9 @@ protected:
 TEST_F(FileWriteTest, ReplacesTheFileWholeAndLeavesNothingElseBeside) {
     ASSERT_TRUE(writeWholeFile(target(), "first"));
     ASSERT_TRUE(writeWholeFile(target(), std::string(100000, 'x')));
-    EXPECT_EQ(readWholeFile(target()), std::string(100000, 'x'));
+    EXPECT_EQ(readWholeFile(target(), kSmall), std::string(100000, 'x'));
     EXPECT_TRUE(writeWholeFile(target(), ""));
-    EXPECT_EQ(readWholeFile(target()), "");
+    EXPECT_EQ(readWholeFile(target(), kSmall), "");
     EXPECT_EQ(namesIn(m_dir.path()), std::vector<std::string>{"settings.store"});
 }
 
@@ -48,11 +50,46 @@ TEST_F(FileWriteTest, PlantedLinksAreNeverWrittenThrough) {
         fs::remove(target());
         fs::create_symlink(victim, m_dir.path() / planted);
         ASSERT_TRUE(writeWholeFile(target(), "new settings"));
-        EXPECT_EQ(readWholeFile(victim), "precious");
+        EXPECT_EQ(readWholeFile(victim, kSmall), "precious");
         EXPECT_FALSE(fs::is_symlink(target()));
-        EXPECT_EQ(readWholeFile(target()), "new settings");
+        EXPECT_EQ(readWholeFile(target(), kSmall), "new settings");
         fs::remove(m_dir.path() / planted);
     }
+}
+
+// A write killed between creating its temporary and renaming it leaves "<name>.tmp-" and 16
+// hex digits behind. The next write of that file removes such leftovers, and only those.
+TEST_F(FileWriteTest, AWriteRemovesTheStaleTemporariesOfItsFileAndNothingElse) {
+    const fs::path victim = m_elsewhere.path() / "victim";
+    ASSERT_TRUE(writeWholeFile(victim, "precious"));
+    const std::vector<std::string> stale = {"settings.store.tmp-0123456789abcdef", "settings.store.tmp-ffffffffffffffff"};
+    const std::vector<std::string> others = {
+        "settings.store.tmp",
+        "settings.store.tmp-0123456789abcde",    // one digit short
+        "settings.store.tmp-0123456789abcdef0",  // one digit more
+        "settings.store.tmp-0123456789abcdeg",   // not hex
+        "settings.store.tmp-0123456789ABCDEF",   // not a name we give
+        "settings.store.bak",
+        "settings.storeX.tmp-0123456789abcdef",  // another file's
+        "Image_Save.png.tmp-0123456789abcdef",
+        "xsettings.store.tmp-0123456789abcdef",
+    };
+    for (const std::string& name : stale) ASSERT_TRUE(writeWholeFile(m_dir.path() / name, "half a write"));
+    for (const std::string& name : others) ASSERT_TRUE(writeWholeFile(m_dir.path() / name, "not ours"));
+    // A link under a stale name goes as a link; where it leads is not touched.
+    fs::create_symlink(victim, m_dir.path() / "settings.store.tmp-00000000000000aa");
+    // A folder under such a name is no temporary of ours; it stays with what it holds.
+    fs::create_directories(m_dir.path() / "settings.store.tmp-00000000000000bb" / "inside");
+
+    ASSERT_TRUE(writeWholeFile(target(), "new settings"));
+    std::vector<std::string> expected = others;
+    expected.push_back("settings.store");
+    expected.push_back("settings.store.tmp-00000000000000bb");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(namesIn(m_dir.path()), expected);
+    EXPECT_EQ(readWholeFile(target(), kSmall), "new settings");
+    EXPECT_EQ(readWholeFile(victim, kSmall), "precious");
+    EXPECT_EQ(readWholeFile(m_dir.path() / "settings.store.bak", kSmall), "not ours");
 }
 
 TEST_F(FileWriteTest, AFailedWriteLeavesTheTargetAsItWasAndNoTemporary) {

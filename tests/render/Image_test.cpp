@@ -331,7 +331,7 @@ TEST_F(ImageTest, AChunkDeclaringGigabytesIsRefusedWithinAFewMegabytes) {
             if (Image::decodePng(file.data(), file.size())) ::_exit(2);
         });
         EXPECT_GE(growthKiB, 0) << "the picture decoded, or its decoding crashed";
-        EXPECT_LT(growthKiB, 8 * 1024);
+        EXPECT_LT(growthKiB, 16 * 1024);  // a few MB, the sanitizers' own included
     }
     EXPECT_TRUE(logLines().empty());
 }

@@ -100,6 +100,18 @@ TEST_F(TextureCacheTest, APictureOverThePixelCapGivesAPlaceholderAndOneLogLine) 
     EXPECT_EQ(logLines(), std::vector<std::string>{"texture: refusing a picture over 4096 x 4096 pixels \"huge.png\""});
 }
 
+TEST_F(TextureCacheTest, APictureFileOverTheSizeCapGivesAPlaceholderUnreadAndOneLogLine) {
+    writePicture("padded.png", Image(2, 2, {1, 2, 3, 255}));
+    std::filesystem::resize_file(m_assets / "padded.png", Image::kMaxFileBytes + 1);
+    for (int round = 0; round < 2; ++round) {
+        Texture* t = cache().textureForFile("padded.png");
+        ASSERT_NE(t, nullptr);
+        EXPECT_TRUE(t->isPlaceholder());
+        cache().removeAll();
+    }
+    EXPECT_EQ(logLines(), std::vector<std::string>{"texture: refusing a picture file over 64 MiB \"padded.png\""});
+}
+
 TEST_F(TextureCacheTest, ANameReachingOutsideTheAssetsIsRefusedWithOneLineAndAPlaceholder) {
     for (int round = 0; round < 2; ++round) {
         Texture* t = cache().textureForFile("../escape_attempt.png");

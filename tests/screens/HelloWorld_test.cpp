@@ -208,7 +208,10 @@ TEST_F(HelloWorldTest, ReviewIsAskedOnceAWeekOfTheYearLaterOrInALaterYear) {
     };
     for (const ReviewCase& c : cases) {
         SCOPED_TRACE(c.name);
+        // A fresh install: neither the settings file nor the copy a flush keeps beside it.
         std::filesystem::remove(dataDir() / eng::SettingsStore::kFileName);
+        std::filesystem::remove(dataDir() / (std::string(eng::SettingsStore::kFileName) +
+                                             std::string(eng::SettingsStore::kPreviousSuffix)));
         setDate(c.firstLaunch);
         relaunch();
         EXPECT_EQ(hostCalls("requestReview"), 0) << "on the first launch";
@@ -223,6 +226,33 @@ TEST_F(HelloWorldTest, ReviewIsAskedOnceAWeekOfTheYearLaterOrInALaterYear) {
             EXPECT_EQ(hostCalls("requestReview"), v.asks ? 1 : 0);
         }
         EXPECT_EQ(eng::SettingsStore::instance().getInt(keys::FirstMail), 1);
+    }
+}
+
+TEST_F(HelloWorldTest, AStoredFirstDayBeyondAnyDayOfTheYearNeverAsksThatYear) {
+    // Adding the week to such a day would overflow an int: the sanitizer build aborts on it,
+    // and a plain build wraps round and asks at once.
+    const struct {
+        const char* name;
+        void (*store)(eng::SettingsStore&);
+    } cases[] = {
+        {"the largest int", [](eng::SettingsStore& s) { s.setInt(keys::FirstDate, 2147483647); }},
+        {"a float beyond int's range", [](eng::SettingsStore& s) { s.setFloat(keys::FirstDate, 3e9f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::SettingsStore& store = eng::SettingsStore::instance();
+        store.setBool(keys::LaunchTime, true);
+        store.setInt(keys::FirstHour, 126);
+        store.setInt(keys::FirstMail, 0);
+        c.store(store);
+        ASSERT_TRUE(store.flush());
+        setDate("2026-12-31T22:00:00");
+        relaunch();
+        EXPECT_EQ(hostCalls("requestReview"), 0);
+        setDate("2027-01-01T10:00:00");  // a later year still asks
+        relaunch();
+        EXPECT_EQ(hostCalls("requestReview"), 1);
     }
 }
 

@@ -4,12 +4,14 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "platform/FileSystem.hpp"
 #include "storage/SettingsStore.hpp"
 #include "support/LogCapture.hpp"
+#include "support/PeakMemory.hpp"
 #include "support/ScratchDir.hpp"
 
 namespace eng {
@@ -161,7 +163,7 @@ TEST_F(SettingsStoreTest, ADamagedFileFallsBackToThePreviousGoodCopyWithOneLine)
     const std::string latest = readFile();
     struct Case {
         const char* what;
-        std::string bytes;
+        std::optional<std::string> bytes;  // nullopt: the file is gone
     };
     std::string flipped = latest;
     flipped[flipped.find("127")] ^= 0x01;
@@ -170,10 +172,14 @@ TEST_F(SettingsStoreTest, ADamagedFileFallsBackToThePreviousGoodCopyWithOneLine)
         {"cut short", latest.substr(0, latest.size() / 2)},
         {"empty", ""},
         {"another file", std::string("\x89PNG\r\n\x1a\n", 8)},
+        {"missing", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        writeFile(c.bytes);
+        if (c.bytes)
+            writeFile(*c.bytes);
+        else
+            std::filesystem::remove(file());
         m_log.clear();
         m_store.open(m_dir.path());
         EXPECT_EQ(m_store.getInt("FirstHour"), 126);  // as the flush before the last left it
@@ -212,6 +218,54 @@ TEST_F(SettingsStoreTest, WhenThePreviousCopyIsDamagedTooTheStoreStartsEmptyWith
     EXPECT_TRUE(m_store.entries().empty());
     ASSERT_EQ(m_log.lines().size(), 1u);
     EXPECT_EQ(m_log.count("and so is the previous copy"), 1);
+}
+
+TEST_F(SettingsStoreTest, AMissingFileWithADamagedPreviousCopyStartsEmptyWithOneLine) {
+    std::ofstream(file().string() + std::string(SettingsStore::kPreviousSuffix)) << "damaged";
+    m_log.clear();
+    m_store.open(m_dir.path());
+    EXPECT_TRUE(m_store.entries().empty());
+    ASSERT_EQ(m_log.lines().size(), 1u);
+    EXPECT_EQ(m_log.count("no saved settings"), 1);
+    EXPECT_EQ(m_log.count("is no good, starting empty"), 1);
+}
+
+// A file far larger than any the game writes is damaged: refused from its size, before a
+// byte of it is read, at loading and again at the flush that replaces it.
+TEST_F(SettingsStoreTest, AFileOverTheSizeCapIsRefusedUnreadAndThePreviousCopyLoads) {
+    fillAndFlush();
+    m_store.setInt("FirstHour", 127);
+    ASSERT_TRUE(m_store.flush());  // the previous copy holds FirstHour 126
+    const struct {
+        const char* what;
+        std::uintmax_t size;
+    } cases[] = {{"one byte over", SettingsStore::kMaxFileBytes + 1}, {"1 GiB", std::uintmax_t{1} << 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::resize_file(file(), c.size);  // sparse: costs the disk nothing
+        m_log.clear();
+        const std::int64_t growthKiB = testing::peakGrowthKiB([&] {
+            SettingsStore store;
+            store.open(m_dir.path());
+            if (store.getInt("FirstHour") != 126) ::_exit(2);
+            store.setInt("FirstMail", 1);
+            if (!store.flush()) ::_exit(3);
+        });
+        EXPECT_GE(growthKiB, 0) << "the child did not load the previous copy and flush";
+        EXPECT_LT(growthKiB, 16 * 1024);  // a few MB, the sanitizers' own included
+        EXPECT_LT(std::filesystem::file_size(file()), 1024u) << "the flush replaced it";
+        m_store.open(m_dir.path());
+        EXPECT_EQ(m_store.getInt("FirstMail"), 1);
+        EXPECT_EQ(m_store.getInt("FirstHour"), 126);
+        m_store.setInt("FirstHour", 127);
+        ASSERT_TRUE(m_store.flush());
+    }
+    std::filesystem::resize_file(file(), SettingsStore::kMaxFileBytes + 1);
+    m_log.clear();
+    m_store.open(m_dir.path());
+    EXPECT_EQ(m_log.lines(), std::vector<std::string>{"settings: \"" + file().string() +
+                                                      "\" is damaged (over 1 MiB), using the previous copy \"" +
+                                                      file().string() + ".bak\""});
 }
 
 // Any float a file or a caller can hold reads as an int without undefined behaviour (the
