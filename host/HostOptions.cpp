@@ -43,7 +43,12 @@ const char* hostUsage() {
            "                   OpenGL ES at 60 a second, the mouse as a finger, Escape or\n"
            "                   Backspace as the back key; the script's commands still run\n"
            "                   (shot --screen FILE saves the window's own pixels), then the\n"
-           "                   window stays until it is closed or the script says quit\n";
+           "                   window stays until it is closed or the script says quit; the\n"
+           "                   sound plays as with --audio\n"
+           "  --audio          play the sound on this machine's output (default: mixed silently,\n"
+           "                   10 ms at a time as frames step)\n"
+           "  --audio-out FILE.wav   write everything mixed over the run as a WAV file\n"
+           "                   (32-bit float, 44.1 kHz stereo; not with --audio or --window)\n";
 }
 
 OptionsResult parseHostOptions(const std::vector<std::string>& args) {
@@ -58,6 +63,10 @@ OptionsResult parseHostOptions(const std::vector<std::string>& args) {
         }
         if (arg == "--window") {
             o.window = true;
+            continue;
+        }
+        if (arg == "--audio") {
+            o.audio = true;
             continue;
         }
         if (arg.size() > 2 && arg.starts_with("--")) {
@@ -91,6 +100,12 @@ OptionsResult parseHostOptions(const std::vector<std::string>& args) {
                     result.error = "--seed wants a non-negative integer, not \"" + value + "\"";
                     return result;
                 }
+            } else if (arg == "--audio-out") {
+                if (value.empty()) {
+                    result.error = "--audio-out wants a file name";
+                    return result;
+                }
+                o.audioOut = value;
             } else if (arg == "--missing") {
                 if (value.empty()) {
                     result.error = "--missing wants a class path or Class.method";
@@ -110,6 +125,9 @@ OptionsResult parseHostOptions(const std::vector<std::string>& args) {
         o.script = arg;
         haveScript = true;
     }
+    // The file holds what the null device mixed; a real output has its own clock.
+    if ((o.audio || o.window) && !o.audioOut.empty())
+        result.error = "--audio-out cannot go with --audio or --window, which play the sound instead";
     return result;
 }
 

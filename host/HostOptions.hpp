@@ -5,7 +5,7 @@
 //   lumesca-host [options] [SCRIPT]     SCRIPT: a file, or - (the default) for standard input
 //     --assets DIR  --data DIR  --surface WxH  --language CODE
 //     --clock YYYY-MM-DDTHH:MM:SS  --seed N  --missing a/b/C | a/b/C.method (repeatable)
-//     --window
+//     --window  --audio | --audio-out FILE.wav
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,8 @@ struct HostOptions {
     std::optional<std::time_t> clock;   // local start time; none: the real clock
     std::optional<std::uint64_t> seed;  // none: the engine's fixed seed
     std::vector<std::string> missing;   // Java classes or Class.method the host lacks
+    bool audio = false;                 // play the sound on the machine's output (SDL)
+    std::filesystem::path audioOut;     // empty: none; else a WAV of what the null device mixed
     std::string script = "-";           // a file, or "-" for standard input
     bool window = false;                // play in a window (SDL2), every frame drawn with GL
     bool help = false;

@@ -11,6 +11,7 @@
 #include <exception>
 #include <filesystem>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <system_error>
@@ -21,6 +22,9 @@
 #include "Json.hpp"
 #include "SceneDump.hpp"
 #include "app/Entry.hpp"
+#include "audio/Audio.hpp"
+#include "audio/NullAudioDevice.hpp"
+#include "audio/SdlAudioDevice.hpp"
 #include "base/AutoreleasePool.hpp"
 #include "base/Log.hpp"
 #include "base/Time.hpp"
@@ -224,6 +228,13 @@ ScriptHost::ScriptHost(HostOptions options, std::ostream& out, std::ostream& err
 }
 
 ScriptHost::~ScriptHost() {
+    if (m_options.audio || m_options.window || m_wav.isOpen()) {
+        // The device the host gave the game goes first: SDL's output before the window takes
+        // SDL down with it, the file's writer before the file is finished.
+        static_cast<void>(eng::Audio::instance().setDevice(std::make_unique<eng::NullAudioDevice>()));
+        if (m_wav.isOpen() && !m_wav.close())
+            m_err << "lumesca-host: cannot write the sound file " << m_options.audioOut << "\n";
+    }
     m_events.uninstall();
     // The phone's process simply ends; ours lets the scene graph go first, so that nothing
     // the game built outlives the host.
@@ -253,6 +264,19 @@ bool ScriptHost::start() {
     if (!m_options.language.empty()) eng::setLanguageCode(m_options.language);
     if (m_options.clock) eng::setClockStart(*m_options.clock);
     if (m_options.seed) eng::seedRandom(*m_options.seed);
+    // The sound's device, before the game plays its first note.
+    if (m_options.audio || m_options.window) {
+        // Without an output (logged as an event) the null device plays on.
+        static_cast<void>(eng::Audio::instance().setDevice(std::make_unique<eng::SdlAudioDevice>()));
+    } else if (!m_options.audioOut.empty()) {
+        const eng::AudioFormat format;
+        if (!m_wav.open(m_options.audioOut, format.rate, format.channels)) {
+            m_err << "lumesca-host: cannot write the sound file " << m_options.audioOut << "\n";
+            return false;
+        }
+        static_cast<void>(eng::Audio::instance().setDevice(std::make_unique<eng::NullAudioDevice>(
+            format, [this](const float* samples, std::size_t frames) { m_wav.write(samples, frames); })));
+    }
     for (const std::string& name : m_options.missing) {
         const std::size_t slash = name.rfind('/');
         const std::size_t dot = name.find('.', slash == std::string::npos ? 0 : slash);

@@ -22,6 +22,7 @@
 
 #include "EventRecorder.hpp"
 #include "HostOptions.hpp"
+#include "WavFile.hpp"
 
 namespace lumesca::standin {
 
@@ -83,6 +84,7 @@ private:
     std::ostream& m_err;
     EventRecorder m_events;
     std::unique_ptr<HostWindow> m_window;  // with --window
+    WavFile m_wav;  // --audio-out
     std::string m_scriptName;
     int m_line = 0;
     int m_errors = 0;

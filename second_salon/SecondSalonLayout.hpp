@@ -34,6 +34,16 @@ inline constexpr int kDrawerZ = 500;
 inline constexpr int kProbeZ = 1000;
 inline constexpr int kCelebrationZ = 1000;
 inline constexpr int kParticleLayerZ = 5000;
+// ... inside `girlLayer`, the same for every girl.
+inline constexpr int kEyeWhiteZ = 1;
+inline constexpr int kBodyZ = 2;
+inline constexpr int kEarZ = 2;
+inline constexpr int kIrisZ = 2;
+inline constexpr int kFaceZ = 3;
+inline constexpr int kEyelidZ = 4;
+inline constexpr int kNoseZ = 4;
+inline constexpr int kEyebrowZ = 5;
+inline constexpr int kLipsZ = 102;
 // ... inside the palette and the shower head.
 inline constexpr int kCloseButtonZ = 0;
 inline constexpr int kBottleMenuZ = 3;

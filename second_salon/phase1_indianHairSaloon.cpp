@@ -3,6 +3,7 @@
 #include "second_salon/phase1_indianHairSaloon.hpp"
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "action/Actions.hpp"
@@ -29,16 +30,19 @@ namespace lumesca {
 using namespace second_salon;
 
 namespace {
+
+// Scales `node` by (x, y) on top of the design space's stretch.
 void stretch(eng::Node* node, double x = 1, double y = 1) {
     node->setScaleX(Times(x, DesignScaleX()));
     node->setScaleY(Times(y, DesignScaleY()));
 }
 
-eng::Sprite* addGirlPicture(eng::Layer* girlLayer, const SecondSalonPicture& p, double scale = 1) {
+// A girl's picture in `girlLayer`, at her place and z, stretched over the design space.
+eng::Sprite* addGirlPicture(eng::Layer* girlLayer, const SecondSalonPicture& p, int z, double scale = 1) {
     eng::Sprite* sprite = eng::Sprite::create(p.picture);
     sprite->setPosition(DesignPoint(p.at));
     stretch(sprite, scale, scale);
-    girlLayer->addChild(sprite, p.z);
+    girlLayer->addChild(sprite, z);
     return sprite;
 }
 
@@ -140,27 +144,27 @@ void phase1_indianHairSaloon::buildGirl() {
     irisHome[0] = DesignPoint(girl->irisHome[0]);
     irisHome[1] = DesignPoint(girl->irisHome[1]);
 
-    bodySprite = addGirlPicture(girlLayer, girl->body);
-    faceSprite = addGirlPicture(girlLayer, girl->face);
-    earLeft = addGirlPicture(girlLayer, girl->earLeft);
-    earRight = addGirlPicture(girlLayer, girl->earRight);
-    eyeWhiteLeft = addGirlPicture(girlLayer, girl->eyeWhiteLeft);
+    bodySprite = addGirlPicture(girlLayer, girl->body, kBodyZ);
+    faceSprite = addGirlPicture(girlLayer, girl->face, kFaceZ);
+    earLeft = addGirlPicture(girlLayer, girl->earLeft, kEarZ);
+    earRight = addGirlPicture(girlLayer, girl->earRight, kEarZ);
+    eyeWhiteLeft = addGirlPicture(girlLayer, girl->eyeWhiteLeft, kEyeWhiteZ);
     if (girl->eyeWhiteRight.picture) {
-        eyeWhiteRight = addGirlPicture(girlLayer, girl->eyeWhiteRight);
+        eyeWhiteRight = addGirlPicture(girlLayer, girl->eyeWhiteRight, kEyeWhiteZ);
         eyeWhiteRight->setFlipX(girl->eyeWhiteRightMirrored);
     }
-    eyebrowLeft = addGirlPicture(girlLayer, girl->eyebrowLeft);
-    eyebrowRight = addGirlPicture(girlLayer, girl->eyebrowRight);
-    irisLeft = addGirlPicture(girlLayer, {girl->iris, girl->irisHome[0], 2}, girl->irisScale);
-    irisRight = addGirlPicture(girlLayer, {girl->iris, girl->irisHome[1], 2}, girl->irisScale);
-    eyelidLeft = addGirlPicture(girlLayer, girl->eyelidLeft);
+    eyebrowLeft = addGirlPicture(girlLayer, girl->eyebrowLeft, kEyebrowZ);
+    eyebrowRight = addGirlPicture(girlLayer, girl->eyebrowRight, kEyebrowZ);
+    irisLeft = addGirlPicture(girlLayer, {girl->iris, girl->irisHome[0]}, kIrisZ, girl->irisScale);
+    irisRight = addGirlPicture(girlLayer, {girl->iris, girl->irisHome[1]}, kIrisZ, girl->irisScale);
+    eyelidLeft = addGirlPicture(girlLayer, girl->eyelidLeft, kEyelidZ);
     eyelidLeft->setFlipX(true);
-    eyelidRight = addGirlPicture(girlLayer, girl->eyelidRight);
-    noseSprite = addGirlPicture(girlLayer, girl->nose);
-    lipsSprite = addGirlPicture(girlLayer, girl->lips);
+    eyelidRight = addGirlPicture(girlLayer, girl->eyelidRight, kEyelidZ);
+    noseSprite = addGirlPicture(girlLayer, girl->nose, kNoseZ);
+    lipsSprite = addGirlPicture(girlLayer, girl->lips, kLipsZ);
 
     hairArea = DesignSprite(girl->hairArea.picture, girl->hairArea.at);
-    addChild(hairArea, girl->hairArea.z);
+    addChild(hairArea, girl->hairAreaZ);
 }
 
 void phase1_indianHairSaloon::buildToolStrip() {
@@ -340,7 +344,10 @@ void phase1_indianHairSaloon::setCharacterShortHair() {
         addChild(strand.root, kRootZ);
         strand.root->setColor(kStartHairTint);
     }
-    for (const HairRoot& r : HairRootTable(SelectedGirl))
+    // The roots of the girl the salon was built for; without one, every root stays at the origin.
+    const std::span<const HairRoot> roots =
+        m_girl ? HairRootTable(static_cast<int>(m_girl->girl)) : std::span<const HairRoot>{};
+    for (const HairRoot& r : roots)
         if (Strand* strand = strandAt(r.index)) strand->root->setPosition(DesignPoint(r.x, r.y));
 }
 

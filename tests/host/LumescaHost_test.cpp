@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/Mp3Decoder.hpp"
 #include "render/Image.hpp"
 #include "support/FrameCompare.hpp"
 #include "support/ScratchDir.hpp"
@@ -285,6 +288,7 @@ TEST_F(HostTest, ABadCommandLineIsRefusedWithTheUsage) {
     const std::vector<std::vector<std::string>> cases = {
         {"--surface", "768"}, {"--clock", "2026-02-30T00:00:00"}, {"--seed", "-3"},         {"--frobnicate", "1"},
         {"--assets"},         {"a.script", "b.script"},           {"/no/such/file.script"},
+        {"--audio-out"},      {"--audio", "--audio-out", "a.wav"}, {"--audio-out", "a.wav", "--window"},
     };
     for (const auto& args : cases) {
         const HostRun result = run(args);
@@ -393,7 +397,7 @@ TEST_F(WindowTest, AScriptPlaysInAWindowWhoseFramebufferShowsTheSoftwareFrame) {
     for (const char* option : {"--window", "--surface", "384x512"}) args.emplace_back(option);
     const fs::path file = m_dir / "window.script";
     std::ofstream(file) << "wait 4.2\ntap 389 201\nwait 3.2\nshot " << software.string() << "\nshot --screen "
-                        << screen.string() << "\nquit\n";
+                        << screen.string() << "\nevents\nquit\n";
     args.push_back(file.string());
     const HostRun result = run(args);
     unsetenv("DISPLAY");
@@ -401,6 +405,9 @@ TEST_F(WindowTest, AScriptPlaysInAWindowWhoseFramebufferShowsTheSoftwareFrame) {
     if (sanitizer) setenv("ASAN_OPTIONS", sanitizerBefore.c_str(), 1);
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find(R"(","width":384,"height":512,"ok":true})"), std::string::npos) << result.out;
+    // The window's sound plays on SDL's output (here the dummy driver's).
+    EXPECT_NE(result.out.find(R"("ev":"music","file":"music.mp3")"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("audio: no sound output"), std::string::npos) << result.out;
     const auto drawn = eng::Image::loadPng(screen.string());
     const auto reference = eng::Image::loadPng(software.string());
     ASSERT_TRUE(drawn && reference);
@@ -478,6 +485,135 @@ TEST_F(HostTest, PipedLinesAreAnsweredOneByOne) {
     close(fromHost[0]);
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1) << "one line was refused";
+}
+
+// ---- sound
+
+// A WAV file of 32-bit floats as --audio-out writes it: its format, and frames read from it.
+struct Wav {
+    int format = 0, channels = 0, rate = 0;
+    std::uint64_t frames = 0;
+    std::ifstream in;
+    static constexpr std::streamoff kData = 58;
+
+    explicit Wav(const fs::path& path) : in(path, std::ios::binary) {
+        unsigned char h[58] = {};
+        in.read(reinterpret_cast<char*>(h), sizeof h);
+        const auto u16 = [&](int at) { return h[at] | h[at + 1] << 8; };
+        const auto u32 = [&](int at) { return static_cast<std::uint32_t>(u16(at) | u16(at + 2) << 16); };
+        if (std::memcmp(h, "RIFF", 4) != 0 || std::memcmp(h + 50, "data", 4) != 0) return;
+        format = u16(20);
+        channels = u16(22);
+        rate = static_cast<int>(u32(24));
+        frames = u32(54) / (4u * static_cast<unsigned>(channels));
+    }
+    // `count` stereo frames from frame `at`.
+    std::vector<float> read(std::uint64_t at, std::size_t count) {
+        std::vector<float> out(count * 2);
+        in.seekg(kData + static_cast<std::streamoff>(at * 8));
+        in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size() * 4));
+        return out;
+    }
+};
+
+float rms(const std::vector<float>& s, int channel) {
+    double sum = 0;
+    for (std::size_t i = static_cast<std::size_t>(channel); i < s.size(); i += 2) sum += double(s[i]) * s[i];
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(s.size() / 2)));
+}
+
+// The whole tour on the null device, with three of the game's sounds there: the music (a
+// tone), the title's voice (a stereo clip) and the play button's click. The file holds
+// exactly the frames the tour stepped, the music alone where no effect plays, and each effect
+// on top of it where the game plays it.
+TEST_F(HostTest, TheTourIsHeardAsTheGamePlaysIt) {
+    const fs::path fixtures = LUMESCA_AUDIO_FIXTURES;
+    fs::copy_file(fixtures / "tone.mp3", m_dir / "assets" / "music.mp3");
+    fs::copy_file(fixtures / "stereo22k.mp3", m_dir / "assets" / "LUMESCA.mp3");
+    fs::copy_file(fixtures / "click.mp3", m_dir / "assets" / "PLAY BUTTON.mp3");
+    const fs::path wavPath = m_dir / "tour.wav";
+    std::vector<std::string> args = baseArgs();
+    args.insert(args.end(), {"--audio-out", wavPath.string(), LUMESCA_TOUR_SCRIPT});
+    const fs::path shots = m_dir / "shots";
+    fs::create_directories(shots);
+    const fs::path here = fs::current_path();
+    fs::current_path(shots);  // the tour's screenshots land where the host runs
+    const HostRun result = run(args);
+    fs::current_path(here);
+    ASSERT_EQ(result.status, 0) << result.err;
+
+    // The frames stepped, and where each effect of ours was played.
+    const std::vector<std::string> out = lines(result.out);
+    ASSERT_FALSE(out.empty());
+    const std::uint64_t lastFrame = std::stoull(out.back().substr(out.back().find(':') + 1));
+    std::vector<std::pair<std::uint64_t, std::string>> played;
+    for (const std::string& line : out)
+        for (const char* file : {"LUMESCA.mp3", "PLAY BUTTON.mp3"})
+            if (line.find(R"("ev":"effect","file":")" + std::string(file)) != std::string::npos)
+                played.emplace_back(std::stoull(line.substr(line.find(':') + 1)), file);
+    ASSERT_EQ(played.size(), 5u) << "the title's voice three times, the play button twice";
+
+    Wav wav(wavPath);
+    ASSERT_EQ(wav.format, 3);
+    ASSERT_EQ(wav.channels, 2);
+    ASSERT_EQ(wav.rate, 44100);
+    // 735 frames of sound per 1/60 s, in whole blocks of 441 (10 ms).
+    EXPECT_EQ(wav.frames, lastFrame * 735 / 441 * 441) << lastFrame << " frames stepped";
+
+    std::string reason;
+    auto decoder = eng::Mp3Decoder::openFile(fixtures / "tone.mp3", reason);
+    ASSERT_TRUE(decoder) << reason;
+    const auto tone = eng::decodeClip(*decoder, 1u << 20, reason);
+    ASSERT_TRUE(tone) << reason;
+    double sum = 0;
+    for (const std::int16_t s : tone->samples) sum += (s / 32768.0) * (s / 32768.0);
+    const float toneRms = static_cast<float>(std::sqrt(sum / static_cast<double>(tone->samples.size())));
+
+    constexpr std::size_t kWindow = 4410;  // 0.1 s
+    const auto heardAt = [&](std::uint64_t frame) { return wav.read(frame * 735, kWindow); };
+    // The music alone, on both channels alike, at its own loudness.
+    for (const std::uint64_t frame : {100u, 3000u, 8000u}) {
+        for (const auto& [at, file] : played)
+            ASSERT_FALSE(frame >= at && frame < at + 30) << "frame " << frame << " hears " << file;
+        const std::vector<float> heard = heardAt(frame);
+        EXPECT_NEAR(rms(heard, 0), toneRms, toneRms * 0.05f) << "frame " << frame;
+        EXPECT_EQ(rms(heard, 0), rms(heard, 1)) << "frame " << frame;
+    }
+    // Each effect over it, from the block after the frame that played it: peaks past the
+    // tone's, and the title's stereo voice parts the channels.
+    const auto peak = [](const std::vector<float>& heard) {
+        float p = 0;
+        for (const float s : heard) p = std::max(p, std::fabs(s));
+        return p;
+    };
+    const float tonePeak = peak(heardAt(100));
+    for (const auto& [at, file] : played) {
+        const std::vector<float> heard = wav.read((at * 735 / 441 + 1) * 441, 6615);  // 0.15 s
+        EXPECT_GT(peak(heard), tonePeak + 0.1f) << file << " at frame " << at;
+        if (file == "LUMESCA.mp3") {
+            EXPECT_NE(rms(heard, 0), rms(heard, 1)) << "frame " << at;
+        }
+    }
+}
+
+// --audio plays on SDL's output; with none to be had, one log line and the game goes on
+// silently on the null device.
+TEST_F(HostTest, AudioPlaysOnTheMachinesOutputOrSaysWhyNot) {
+    struct Case {
+        const char* driver;
+        bool output;
+    };
+    for (const Case c : {Case{"dummy", true}, Case{"no-such-driver", false}}) {
+        setenv("SDL_AUDIODRIVER", c.driver, 1);
+        std::vector<std::string> args = baseArgs();
+        args.push_back("--audio");
+        const HostRun result = run(args, "frames 30\nevents\n");
+        unsetenv("SDL_AUDIODRIVER");
+        EXPECT_EQ(result.status, 0) << c.driver << "\n" << result.err;
+        const bool said = result.out.find(R"("text":"audio: no sound output: )") != std::string::npos;
+        EXPECT_EQ(said, !c.output) << c.driver << "\n" << result.out;
+        EXPECT_NE(result.out.find(R"({"frame":0,"ev":"music","file":"music.mp3","loop":true})"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -37,9 +37,8 @@ TEST(SecondSalonContent, EveryGirlHasHerCountsPicturesAndFaceAndNoOtherNumberDoe
         EXPECT_EQ(girl->eyeWhiteRight.picture == nullptr, g == 2);
         EXPECT_EQ(girl->eyeWhiteRightMirrored, g == 6);
         EXPECT_EQ(girl->showsNose, g == 3);
-        EXPECT_EQ(girl->hairArea.z, g == 3 ? 4 : 5);
+        EXPECT_EQ(girl->hairAreaZ, g == 3 ? 4 : 5);
         EXPECT_FLOAT_EQ(girl->irisScale, g == 1 ? 1.1f : 1.0f);
-        EXPECT_EQ(girl->lips.z, 102);
     }
     EXPECT_EQ(SecondSalonGirlFor(0), nullptr);
     EXPECT_EQ(SecondSalonGirlFor(7), nullptr);

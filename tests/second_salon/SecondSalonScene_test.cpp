@@ -82,6 +82,12 @@ TEST_F(SecondSalonSceneTest, EachGirlIsBuiltWithHerRootsStrandsAndFace) {
             EXPECT_EQ(record->previousRotation, strand->rotation()) << i;
             EXPECT_EQ(record->root->zOrder(), 10);
         }
+        // Her pictures' drawing order in her layer, the same for every girl.
+        const std::pair<eng::Sprite*, int> depths[] = {
+            {s->bodySprite, 2},  {s->faceSprite, 3},   {s->earLeft, 2},     {s->earRight, 2},  {s->eyeWhiteLeft, 1},
+            {s->eyebrowLeft, 5}, {s->eyebrowRight, 5}, {s->irisLeft, 2},    {s->irisRight, 2}, {s->eyelidLeft, 4},
+            {s->eyelidRight, 4}, {s->noseSprite, 4},   {s->lipsSprite, 102}};
+        for (const auto& [sprite, z] : depths) EXPECT_EQ(sprite->zOrder(), z);
         EXPECT_EQ(s->eyeWhiteRight == nullptr, c.girl == 2);
         EXPECT_EQ(s->noseSprite->isVisible(), c.girl == 3);
         EXPECT_FALSE(s->hairArea->isVisible());
