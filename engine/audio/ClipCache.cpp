@@ -19,7 +19,9 @@ std::shared_ptr<const Clip> ClipCache::clip(std::string_view name, const std::fi
     std::optional<Clip> decoded;
     if (auto decoder = Mp3Decoder::openFile(path, reason)) decoded = decodeClip(*decoder, m_limit, reason);
     if (!decoded) {
-        eng::log("audio", "\"" + std::string(name) + "\" " + reason);
+        std::string line = "\"";  // appended, not chained: GCC 12 warns wrongly on the chain
+        line.append(name).append("\" ").append(reason);
+        eng::log("audio", line);
         m_refused.insert(std::move(key));
         return nullptr;
     }
