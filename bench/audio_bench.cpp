@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "ScriptHost.hpp"
+#include "host/ScriptHost.hpp"
 #include "audio/Audio.hpp"
 #include "audio/Mixer.hpp"
 #include "audio/Mp3Decoder.hpp"
