@@ -8,6 +8,7 @@
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -208,6 +209,52 @@ void BM_EncodePngLibpngFastestUp(benchmark::State& state) {
     state.counters["file_KiB"] = double(bytes) / 1024;
 }
 BENCHMARK(BM_EncodePngLibpngFastestUp)->Unit(benchmark::kMillisecond);
+
+// libpng reading a PNG from memory into RGBA rows, the way pictures were read before the
+// common ones went through libdeflate.
+std::vector<Pixel> decodeWithLibpng(const std::vector<std::uint8_t>& file) {
+    struct Reader {
+        const std::vector<std::uint8_t>* file;
+        std::size_t at;
+    } reader{&file, 0};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    std::vector<Pixel> pixels;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return {};
+    }
+    png_set_read_fn(png, &reader, [](png_structp p, png_bytep out, png_size_t n) {
+        auto* r = static_cast<Reader*>(png_get_io_ptr(p));
+        std::memcpy(out, r->file->data() + r->at, n);
+        r->at += n;
+    });
+    png_read_info(png, info);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    pixels.resize(std::size_t(w) * h);
+    std::vector<png_bytep> rows(h);
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = reinterpret_cast<png_bytep>(pixels.data() + std::size_t(y) * w);
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return pixels;
+}
+
+// Reading the drawn frame back, as the texture cache reads a picture: ours (libdeflate's
+// inflate) against libpng's, on the file libpng writes by default (the kind art comes as).
+void BM_DecodePng(benchmark::State& state) {
+    const std::vector<std::uint8_t> file = encodeWithLibpng(drawnFrame(), -1, false);
+    for (auto _ : state) benchmark::DoNotOptimize(Image::decodePng(file.data(), file.size()));
+}
+BENCHMARK(BM_DecodePng)->Unit(benchmark::kMillisecond);
+
+void BM_DecodePngLibpng(benchmark::State& state) {
+    const std::vector<std::uint8_t> file = encodeWithLibpng(drawnFrame(), -1, false);
+    for (auto _ : state) benchmark::DoNotOptimize(decodeWithLibpng(file));
+}
+BENCHMARK(BM_DecodePngLibpng)->Unit(benchmark::kMillisecond);
 
 // The share capture end to end: draw the frame, back to straight alpha, encode, write, rename.
 void BM_ShareCapture(benchmark::State& state) {

@@ -50,7 +50,8 @@ endfunction()
 # A test that compiles `#include "HEADER"` alone with TARGET's include path. MISSING passes
 # only when the compiler does not find the header (a wrong-way include: the layering, checked
 # on every run of the suite); FOUND passes only when the header compiles (so the check itself
-# is known to see what the target sees).
+# is known to see what the target sees). A MISSING check of a header that is nowhere in the
+# tree (under the top folder, engine/ or tests/) could never fail: it fails, saying so.
 function(lumesca_include_check target header expect)
   string(MAKE_C_IDENTIFIER "${target}_${header}" id)
   set(probe ${CMAKE_CURRENT_BINARY_DIR}/include_checks/${id}.cpp)
@@ -62,6 +63,18 @@ function(lumesca_include_check target header expect)
     set(name layers.${target}.sees.${header})
   else()
     message(FATAL_ERROR "lumesca_include_check: FOUND or MISSING, not ${expect}")
+  endif()
+  set(in_tree FALSE)
+  foreach(folder ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/engine ${CMAKE_SOURCE_DIR}/tests)
+    if(EXISTS ${folder}/${header})
+      set(in_tree TRUE)
+    endif()
+  endforeach()
+  if(expect STREQUAL "MISSING" AND NOT in_tree)
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo
+      "there is no ${header} in the tree, so this check cannot fail: name a header that exists")
+    set_tests_properties(${name} PROPERTIES WILL_FAIL TRUE)
+    return()
   endif()
   add_test(NAME ${name}
     COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only "-I$<JOIN:${dirs},;-I>" ${probe}

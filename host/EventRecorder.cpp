@@ -1,16 +1,16 @@
-#include "EventRecorder.hpp"
+#include "host/EventRecorder.hpp"
 
 #include <filesystem>
 #include <functional>
 #include <string_view>
 #include <utility>
 
-#include "Json.hpp"
-#include "SceneDump.hpp"
 #include "audio/Audio.hpp"
 #include "base/Log.hpp"
 #include "director/Director.hpp"
 #include "director/Transition.hpp"
+#include "host/Json.hpp"
+#include "host/SceneDump.hpp"
 #include "platform/MessageBox.hpp"
 #include "platform/NotificationCenter.hpp"
 #include "platform/RecordingJavaHost.hpp"

@@ -1,4 +1,4 @@
-#include "HostOptions.hpp"
+#include "host/HostOptions.hpp"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "HostWindow.hpp"
+#include "host/HostWindow.hpp"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "SceneDump.hpp"
+#include "host/SceneDump.hpp"
 
 #include <optional>
 
-#include "Json.hpp"
 #include "director/Director.hpp"
 #include "director/Transition.hpp"
+#include "host/Json.hpp"
 #include "particle/ParticleSystem.hpp"
 #include "render/Sprite.hpp"
 #include "render/Texture.hpp"

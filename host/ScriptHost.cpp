@@ -1,26 +1,23 @@
-#include "ScriptHost.hpp"
+#include "host/ScriptHost.hpp"
 
 #include <sys/stat.h>
 
 #include <charconv>
 #include <cmath>
 #include <deque>
-#include <mutex>
-#include <optional>
-#include <thread>
 #include <exception>
 #include <filesystem>
 #include <istream>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <type_traits>
 #include <variant>
 
-#include "HostWindow.hpp"
-#include "Json.hpp"
-#include "SceneDump.hpp"
 #include "app/Entry.hpp"
 #include "audio/Audio.hpp"
 #include "audio/NullAudioDevice.hpp"
@@ -33,6 +30,9 @@
 #include "director/Director.hpp"
 #include "director/Screen.hpp"
 #include "director/View.hpp"
+#include "host/HostWindow.hpp"
+#include "host/Json.hpp"
+#include "host/SceneDump.hpp"
 #include "platform/Device.hpp"
 #include "platform/FileSystem.hpp"
 #include "platform/RecordingJavaHost.hpp"

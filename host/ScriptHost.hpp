@@ -20,9 +20,9 @@
 #include <string_view>
 #include <vector>
 
-#include "EventRecorder.hpp"
-#include "HostOptions.hpp"
-#include "WavFile.hpp"
+#include "host/EventRecorder.hpp"
+#include "host/HostOptions.hpp"
+#include "host/WavFile.hpp"
 
 namespace lumesca::standin {
 

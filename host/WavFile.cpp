@@ -1,4 +1,4 @@
-#include "WavFile.hpp"
+#include "host/WavFile.hpp"
 
 #include <array>
 #include <cstring>

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "HostOptions.hpp"
-#include "ScriptHost.hpp"
+#include "host/HostOptions.hpp"
+#include "host/ScriptHost.hpp"
 
 int main(int argc, char** argv) {
     using namespace lumesca::standin;

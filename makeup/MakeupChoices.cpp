@@ -233,7 +233,7 @@ void MakeupScene::applyItem(const ItemDef& entry, int c, int k) {
     } else {
         for (int i = 0; i < entry.particleCount && i < 2; ++i) {
             eng::ParticleSystem* stars = eng::ParticleSystem::create(kItemStars);
-            const std::size_t at = static_cast<std::size_t>(2 * i);
+            const std::size_t at = 2 * static_cast<std::size_t>(i);
             stars->setPosition(DesignPoint(entry.particles[at], entry.particles[at + 1]));
             addChild(stars, kStarsZ);
         }

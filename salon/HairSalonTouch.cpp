@@ -109,6 +109,7 @@ eng::Vec2 touchPoint(const eng::Node& layer, const eng::TouchSet& touches) {
 // child is looked at, whatever its tag, over a copy of the list, since removing changes it.
 template <class Remove>
 void removeTagged(eng::SpriteBatch* batch, int first, int next, Remove remove) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<eng::Node*> kids = batch->children();
     for (eng::Node* kid : kids)
         if (kid->tag() >= first && kid->tag() < next) remove(kid);

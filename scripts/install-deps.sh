@@ -20,6 +20,9 @@ export DEBIAN_FRONTEND=noninteractive
 pkgs=(cmake ninja-build g++ clang pkg-config libpng-dev libdeflate-dev libhwy-dev zlib1g-dev libxml2-dev libmpg123-dev
       libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless
       libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libsdl2-dev xvfb)
+# The library itself needs only <jni.h>, the NDK's own header packaged by Debian (the arm64 build
+# uses it too); the JDK above is for the JVM test alone. clang-tidy is CI's static check.
+pkgs+=(android-libnativehelper-dev clang-tidy)
 if ((arm64)); then
   # The arm64 packages are only found once the foreign architecture is known to dpkg.
   if ! dpkg --print-foreign-architectures | grep -qx arm64; then

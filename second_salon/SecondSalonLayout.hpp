@@ -214,7 +214,8 @@ inline constexpr float kWetRotation = 180;
 inline constexpr int kCombedStrandZ = 500;
 using eng::kDegreesPerRadian;
 inline constexpr float kFanStep = 11.25f;
-inline constexpr int kFrontHangingLast = 58;  // strands 0..58 come to the front after a blow
+inline constexpr float kDryerSmileAfter = 0.2f;  // the smile after the dryer is put down
+inline constexpr int kFrontHangingLast = 58;     // strands 0..58 come to the front after a blow
 
 // Where the dryer stands off the hair, and where that blows the hair: the first zone holding
 // the probe wins; every bound is strict. Design units, open ends unbounded.

@@ -59,36 +59,11 @@ void phase1_indianHairSaloon::touchesBegan(const eng::TouchSet& touches) {
         dragStartX = static_cast<int>(touchPoint.x);
     }
     if (stripPage == 1) {
-        eng::Audio& audio = eng::Audio::instance();
         // The icons stand in their page's space, which on page 1 is the strip's resting place.
-        if (showerIcon->boundingBox().containsPoint(touchPoint) && !showerActive) {
-            if (m_drawer) m_drawer->tabtool();
-            showerActive = true;
-            showerIcon->setVisible(false);
-            SetCurrentTool(Tool::Shower);
-            startLoop(Tool::Shower);
-            showerHead->setPosition(touchPoint.x, touchPoint.y - kShowerHeadBelowFinger * DesignScaleY());
-            if (!promptPlayed[ToolIndex(Tool::Shower)]) {
-                ItemTouchOff();
-                scheduleOnce(&phase1_indianHairSaloon::onAllVocal, kPromptDelay);
-            }
-            audio.playEffect(kTapSound, false);
-            StopAllActionTool();
-        }
+        if (showerIcon->boundingBox().containsPoint(touchPoint) && !showerActive) takeShower();
         if (towelIcon->boundingBox().containsPoint(touchPoint) && !towelActive &&
-            towelIcon->opacity() == kTowelReadyOpacity) {
-            if (m_drawer) m_drawer->tabtool();
-            towelIcon->setVisible(false);
-            towelActive = true;
-            startLoop(Tool::Towel);
-            audio.pauseEffect(soundIdOf(Tool::Towel));
-            if (!promptPlayed[ToolIndex(Tool::Towel)]) {
-                ItemTouchOff();
-                scheduleOnce(&phase1_indianHairSaloon::onAllVocal, kPromptDelay);
-            }
-            audio.playEffect(kTapSound, false);
-            towelInHand->setPosition(touchPoint);
-        }
+            towelIcon->opacity() == kTowelReadyOpacity)
+            takeTowel();
     }
     if (!toolPanel->boundingBox().containsPoint(touchPoint)) {
         strokeActive = true;
@@ -104,6 +79,37 @@ void phase1_indianHairSaloon::touchesBegan(const eng::TouchSet& touches) {
         }
     }
     logPosition();
+}
+
+void phase1_indianHairSaloon::promptIfDue(Tool tool) {
+    if (promptPlayed[ToolIndex(tool)]) return;
+    ItemTouchOff();
+    scheduleOnce(&phase1_indianHairSaloon::onAllVocal, kPromptDelay);
+}
+
+void phase1_indianHairSaloon::takeShower() {
+    if (m_drawer) m_drawer->tabtool();
+    showerActive = true;
+    showerIcon->setVisible(false);
+    SetCurrentTool(Tool::Shower);
+    startLoop(Tool::Shower);
+    showerHead->setPosition(touchPoint.x, touchPoint.y - kShowerHeadBelowFinger * DesignScaleY());
+    promptIfDue(Tool::Shower);
+    eng::Audio::instance().playEffect(kTapSound, false);
+    StopAllActionTool();
+}
+
+void phase1_indianHairSaloon::takeTowel() {
+    if (m_drawer) m_drawer->tabtool();
+    towelIcon->setVisible(false);
+    towelActive = true;
+    eng::Audio& audio = eng::Audio::instance();
+    // Paused at once: the towel's move lets it play while the towel rubs her face.
+    startLoop(Tool::Towel);
+    audio.pauseEffect(soundIdOf(Tool::Towel));
+    promptIfDue(Tool::Towel);
+    audio.playEffect(kTapSound, false);
+    towelInHand->setPosition(touchPoint);
 }
 
 void phase1_indianHairSaloon::pressTool() {
@@ -255,6 +261,19 @@ void phase1_indianHairSaloon::releaseStrip() {
 void phase1_indianHairSaloon::touchesEnded(const eng::TouchSet& touches) {
     RefreshTouchPoint(touchPoint, *this, touches);
     schedule(&phase1_indianHairSaloon::onIdle, kIdleEvery);
+    putPropsBack();
+    releaseStrip();
+    oilParticle->setPosition(kProbeParkedRaw);
+    for (Strand& strand : strands)
+        if (strand.index >= hangingStrandLast) strand.hair->parent()->reorderChild(strand.hair, kUprightStrandZ);
+    for (Strand& strand : strands) strand.hair->stopAllActions();
+    releaseTool();
+    strokeActive = false;
+    eng::Audio& audio = eng::Audio::instance();
+    for (const Tool tool : kLoopStopOrder) audio.stopEffect(soundIdOf(tool));
+}
+
+void phase1_indianHairSaloon::putPropsBack() {
     if (showerActive) {
         if (m_drawer) m_drawer->viewPannel();
         showerActive = false;
@@ -268,11 +287,9 @@ void phase1_indianHairSaloon::touchesEnded(const eng::TouchSet& touches) {
         towelIcon->setVisible(true);
         towelInHand->setPosition(kPropParkedRaw);
     }
-    releaseStrip();
-    oilParticle->setPosition(kProbeParkedRaw);
-    for (Strand& strand : strands)
-        if (strand.index >= hangingStrandLast) strand.hair->parent()->reorderChild(strand.hair, kUprightStrandZ);
-    for (Strand& strand : strands) strand.hair->stopAllActions();
+}
+
+void phase1_indianHairSaloon::releaseTool() {
     switch (CurrentTool()) {
         case Tool::Shampoo:
         case Tool::Scissor:
@@ -291,13 +308,10 @@ void phase1_indianHairSaloon::touchesEnded(const eng::TouchSet& touches) {
         case Tool::Dryer:
             if (m_drawer) m_drawer->viewPannel();
             eyeOpen();
-            scheduleOnce(&phase1_indianHairSaloon::onHappy, 0.2f);
+            scheduleOnce(&phase1_indianHairSaloon::onHappy, kDryerSmileAfter);
             break;
         default: break;
     }
-    strokeActive = false;
-    eng::Audio& audio = eng::Audio::instance();
-    for (const Tool tool : kLoopStopOrder) audio.stopEffect(soundIdOf(tool));
 }
 
 void phase1_indianHairSaloon::touchesCancelled(const eng::TouchSet& touches) { touchesEnded(touches); }
@@ -351,10 +365,7 @@ void phase1_indianHairSaloon::Button_Action(eng::MenuItem* item) {
         return;
     }
     SetCurrentTool(choice->tool);
-    if (!promptPlayed[ToolIndex(choice->tool)]) {
-        ItemTouchOff();
-        scheduleOnce(&phase1_indianHairSaloon::onAllVocal, kPromptDelay);
-    }
+    promptIfDue(choice->tool);
     eng::Audio& audio = eng::Audio::instance();
     if (choice->tap) audio.playEffect(kTapSound, false);
     if (choice->neutralFace) NormalEXP();

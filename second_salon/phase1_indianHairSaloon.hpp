@@ -267,6 +267,14 @@ private:
     void logPosition();
     void stopBottlePulses();
     void pressTool();
+    // The shower and the towel taken up from their page-1 icons, and put back at the release.
+    void takeShower();
+    void takeTowel();
+    void putPropsBack();
+    // The tool's own release step.
+    void releaseTool();
+    // The tool's voice prompt, unless it played in this visit: the items go dead until it has.
+    void promptIfDue(second_salon::Tool tool);
     void combPick();
     void colourPress();
     void dragStrip();

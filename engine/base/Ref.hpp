@@ -54,6 +54,13 @@ public:
     RefPtr(T* p) : m_p(p) {  // NOLINT: implicit on purpose, like a raw pointer
         if (m_p) m_p->retain();
     }
+    // Takes over the one reference that the caller holds already (what a bare `new` gives),
+    // without retaining it again.
+    static RefPtr adopt(T* p) {
+        RefPtr owner;
+        owner.m_p = p;
+        return owner;
+    }
     RefPtr(const RefPtr& o) : RefPtr(o.m_p) {}
     RefPtr(RefPtr&& o) noexcept : m_p(std::exchange(o.m_p, nullptr)) {}
     ~RefPtr() { reset(); }

@@ -100,6 +100,12 @@ struct TouchDispatcher::Impl {
     }
 
     void deliver(TouchPhase phase, const std::vector<TouchPoint>& points);
+    // The event's fingers brought up to date, their ids in host order.
+    std::vector<int> track(TouchPhase phase, const std::vector<TouchPoint>& points);
+    // The single-touch half: each handler in turn, each of the event's touches.
+    void deliverSingle(TouchPhase phase, const std::vector<Handler>& handlers, const std::vector<RefPtr<Touch>>& event);
+    // The multi-touch half: the touches nobody swallowed, to each handler at once.
+    void deliverMulti(TouchPhase phase, const std::vector<Handler>& handlers, const std::vector<RefPtr<Touch>>& event);
 };
 
 namespace {
@@ -108,18 +114,16 @@ bool hasId(const std::vector<int>& ids, int id) { return std::find(ids.begin(), 
 
 }  // namespace
 
-void TouchDispatcher::Impl::deliver(TouchPhase phase, const std::vector<TouchPoint>& points) {
-    // The event's fingers in host order; an id listed twice counts once, an unknown id of a
-    // later phase is ignored.
+std::vector<int> TouchDispatcher::Impl::track(TouchPhase phase, const std::vector<TouchPoint>& points) {
+    // An id listed twice counts once; an unknown id of a later phase is ignored.
     std::vector<int> ids;
     ids.reserve(points.size());
     for (const TouchPoint& p : points) {
         if (hasId(ids, p.id)) continue;
         if (phase == TouchPhase::Began) {
-            Touch* t = new Touch(p.id);
-            t->begin(p);
-            touches.push_back({RefPtr<Touch>(t), {}, false});
-            t->release();  // the record owns it now
+            RefPtr<Touch> touch = RefPtr<Touch>::adopt(new Touch(p.id));
+            touch->begin(p);
+            touches.push_back({std::move(touch), {}, false});
         } else {
             Active* a = find(p.id);
             if (!a) continue;
@@ -127,25 +131,14 @@ void TouchDispatcher::Impl::deliver(TouchPhase phase, const std::vector<TouchPoi
         }
         ids.push_back(p.id);
     }
-    if (ids.empty()) return;
+    return ids;
+}
 
-    // Snapshots: what registers or leaves during the event takes effect after it.
-    const std::vector<Handler> singleList = singles;
-    const std::vector<Handler> multiList = multis;
-    std::vector<RefPtr<Touch>> event;
-    event.reserve(ids.size());
-    for (int id : ids) event.push_back(find(id)->touch);
-
-    // Every handler that may be called is kept alive until the event is over, so a callback
-    // may remove its own layer (or another one) or replace the scene.
-    RetainedSnapshot<TouchHandler> keep;
-    for (const Handler& h : singleList) keep.add(h.handler);
-    for (const Handler& h : multiList) keep.add(h.handler);
-    dispatching = true;
-
-    for (const Handler& h : singleList) {
+void TouchDispatcher::Impl::deliverSingle(TouchPhase phase, const std::vector<Handler>& handlers,
+                                          const std::vector<RefPtr<Touch>>& event) {
+    for (const Handler& h : handlers) {
         for (const RefPtr<Touch>& t : event) {
-            if (clearAfterEvent) break;
+            if (clearAfterEvent) return;
             Active* a = find(t->id());
             if (!a) continue;
             if (phase == TouchPhase::Began) {
@@ -165,27 +158,49 @@ void TouchDispatcher::Impl::deliver(TouchPhase phase, const std::vector<TouchPoi
             }
         }
     }
+}
 
+void TouchDispatcher::Impl::deliverMulti(TouchPhase phase, const std::vector<Handler>& handlers,
+                                         const std::vector<RefPtr<Touch>>& event) {
+    if (clearAfterEvent) return;
     TouchSet unclaimed;
-    if (!clearAfterEvent) {
-        for (const RefPtr<Touch>& t : event) {
-            const Active* a = find(t->id());
-            if (a && !a->swallowed) unclaimed.push_back(t.get());
+    for (const RefPtr<Touch>& t : event) {
+        const Active* a = find(t->id());
+        if (a && !a->swallowed) unclaimed.push_back(t.get());
+    }
+    if (unclaimed.empty()) return;
+    for (const Handler& h : handlers) {
+        if (clearAfterEvent) return;
+        switch (phase) {
+            case TouchPhase::Began: h.handler->touchesBegan(unclaimed); break;
+            case TouchPhase::Moved: h.handler->touchesMoved(unclaimed); break;
+            case TouchPhase::Ended: h.handler->touchesEnded(unclaimed); break;
+            case TouchPhase::Cancelled: h.handler->touchesCancelled(unclaimed); break;
         }
     }
-    if (!unclaimed.empty()) {
-        for (const Handler& h : multiList) {
-            if (clearAfterEvent) break;
-            switch (phase) {
-                case TouchPhase::Began: h.handler->touchesBegan(unclaimed); break;
-                case TouchPhase::Moved: h.handler->touchesMoved(unclaimed); break;
-                case TouchPhase::Ended: h.handler->touchesEnded(unclaimed); break;
-                case TouchPhase::Cancelled: h.handler->touchesCancelled(unclaimed); break;
-            }
-        }
-    }
+}
 
+void TouchDispatcher::Impl::deliver(TouchPhase phase, const std::vector<TouchPoint>& points) {
+    const std::vector<int> ids = track(phase, points);
+    if (ids.empty()) return;
+
+    // Snapshots: what registers or leaves during the event takes effect after it.
+    const std::vector<Handler> singleList = singles;
+    const std::vector<Handler> multiList = multis;
+    std::vector<RefPtr<Touch>> event;
+    event.reserve(ids.size());
+    for (int id : ids) event.push_back(find(id)->touch);
+
+    // Every handler that may be called is kept alive until the event is over, so a callback
+    // may remove its own layer (or another one) or replace the scene.
+    RetainedSnapshot<TouchHandler> keep;
+    for (const Handler& h : singleList) keep.add(h.handler);
+    for (const Handler& h : multiList) keep.add(h.handler);
+    dispatching = true;
+    deliverSingle(phase, singleList, event);
+    deliverMulti(phase, multiList, event);
     dispatching = false;
+
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
         std::erase_if(touches, [&](const Active& a) { return hasId(ids, a.touch->id()); });
     if (clearAfterEvent)
@@ -201,25 +216,23 @@ TouchDispatcher& TouchDispatcher::instance() {
     return dispatcher;
 }
 
-TouchDispatcher::Impl& TouchDispatcher::impl() const {
-    static Impl& state = *new Impl();
-    return state;
-}
+TouchDispatcher::TouchDispatcher() : m_impl(std::make_unique<Impl>()) {}
+TouchDispatcher::~TouchDispatcher() = default;
 
 void TouchDispatcher::addSingleHandler(TouchHandler* handler, int priority, bool swallows) {
     assert(handler && "addSingleHandler: null handler");
-    impl().request({Impl::Op::AddSingle, handler, priority, swallows});
+    m_impl->request({Impl::Op::AddSingle, handler, priority, swallows});
 }
 
 void TouchDispatcher::addMultiHandler(TouchHandler* handler, int priority) {
     assert(handler && "addMultiHandler: null handler");
-    impl().request({Impl::Op::AddMulti, handler, priority, false});
+    m_impl->request({Impl::Op::AddMulti, handler, priority, false});
 }
 
-void TouchDispatcher::removeHandler(TouchHandler* handler) { impl().request({Impl::Op::Remove, handler, 0, false}); }
+void TouchDispatcher::removeHandler(TouchHandler* handler) { m_impl->request({Impl::Op::Remove, handler, 0, false}); }
 
 bool TouchDispatcher::hasHandler(const TouchHandler* handler) const {
-    const Impl& im = impl();
+    const Impl& im = *m_impl;
     // The registration as it will stand once the current event is over.
     for (auto it = im.pending.rbegin(); it != im.pending.rend(); ++it) {
         if (it->handler != handler) continue;
@@ -230,15 +243,15 @@ bool TouchDispatcher::hasHandler(const TouchHandler* handler) const {
     return im.registered(handler);
 }
 
-std::size_t TouchDispatcher::activeTouchCount() const { return impl().touches.size(); }
+std::size_t TouchDispatcher::activeTouchCount() const { return m_impl->touches.size(); }
 
 bool TouchDispatcher::isTouchActive(const Touch* touch) const {
-    const auto& touches = impl().touches;
+    const auto& touches = m_impl->touches;
     return std::any_of(touches.begin(), touches.end(), [&](const Impl::Active& a) { return a.touch == touch; });
 }
 
 void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<TouchPoint>& points) {
-    Impl& im = impl();
+    Impl& im = *m_impl;
     assert(!im.dispatching && "dispatch: a touch event sent from inside a touch callback");
     if (im.dispatching || points.empty()) return;
     if (phase == TouchPhase::Began) {
@@ -255,11 +268,11 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<TouchPoint>& 
 
 void TouchDispatcher::forgetTouches() {
     // Safe mid-event too: the event holds its own references and looks each finger up again.
-    impl().touches.clear();
+    m_impl->touches.clear();
 }
 
 void TouchDispatcher::clear() {
-    Impl& im = impl();
+    Impl& im = *m_impl;
     if (im.dispatching) {
         // Nothing more of the current event is delivered; the lists go once it unwinds.
         im.clearAfterEvent = true;

@@ -29,6 +29,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "input/Touch.hpp"
@@ -39,6 +40,8 @@ namespace eng {
 class TouchDispatcher {
 public:
     static TouchDispatcher& instance();
+    TouchDispatcher(const TouchDispatcher&) = delete;
+    TouchDispatcher& operator=(const TouchDispatcher&) = delete;
 
     void addSingleHandler(TouchHandler* handler, int priority, bool swallows);
     void addMultiHandler(TouchHandler* handler, int priority);
@@ -65,9 +68,12 @@ public:
     void clear();
 
 private:
+    TouchDispatcher();
+    ~TouchDispatcher();
+
     struct Handler;
     struct Impl;
-    Impl& impl() const;
+    std::unique_ptr<Impl> m_impl;
 };
 
 }  // namespace eng

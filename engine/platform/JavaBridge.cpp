@@ -107,6 +107,14 @@ std::vector<jchar> toUtf16(std::string_view s) {
     return out;
 }
 
+// Where AttachCurrentThread writes the environment: the NDK's <jni.h> declares it JNIEnv**,
+// the JDK's void**, and this converts to whichever the header asks for.
+struct EnvironmentOut {
+    JNIEnv** env;
+    operator JNIEnv**() const { return env; }  // NOLINT(google-explicit-constructor): either header's type
+    operator void**() const { return reinterpret_cast<void**>(env); }  // NOLINT(google-explicit-constructor)
+};
+
 JNIEnv* threadEnvironment() {
     JavaVM* vm = g_vm.load();
     if (!vm) return nullptr;
@@ -117,11 +125,7 @@ JNIEnv* threadEnvironment() {
         log("java", "cannot get the JNI environment for this thread");
         return nullptr;
     }
-#ifdef __ANDROID__
-    const jint attached = vm->AttachCurrentThread(&env, nullptr);
-#else
-    const jint attached = vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr);
-#endif
+    const jint attached = vm->AttachCurrentThread(EnvironmentOut{&env}, nullptr);
     if (attached != JNI_OK) {
         log("java", "cannot attach this thread to the Java VM");
         return nullptr;

@@ -10,10 +10,12 @@
 #include <cassert>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "base/Log.hpp"
 #include "platform/FileRead.hpp"
@@ -109,6 +111,176 @@ bool decodeInto(Decoding& job) {
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
+}
+
+// ---- reading the common pictures directly: libdeflate's inflate is several times zlib's
+
+std::uint32_t readBigEndian(const std::uint8_t* p) {
+    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+}
+
+// One Paeth-filtered row of B-byte pixels. The pixel to the left and the one above it are kept
+// in registers, so the B channels' chains run side by side instead of one byte after another.
+template <int B>
+void paethRow(std::uint8_t* cur, const std::uint8_t* prior, std::size_t rowBytes) {
+    int left[B], upLeft[B];
+    for (int k = 0; k < B; ++k) {
+        // With nothing to the left the predictor is the byte above.
+        cur[k] = static_cast<std::uint8_t>(cur[k] + prior[k]);
+        left[k] = cur[k];
+        upLeft[k] = prior[k];
+    }
+    for (std::size_t i = B; i < rowBytes; i += B) {
+        for (int k = 0; k < B; ++k) {
+            const int a = left[k], b = prior[i + k], c = upLeft[k];
+            const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+            // Chosen with masks, not branches: which one wins follows the picture, and a
+            // mispredicted branch per byte costs more than the sums.
+            const int takeB = -static_cast<int>(pb <= pc);
+            const int takeA = -static_cast<int>((pa <= pb) & (pa <= pc));
+            const int predictor = (a & takeA) | (((b & takeB) | (c & ~takeB)) & ~takeA);
+            const int value = (cur[i + k] + predictor) & 0xFF;
+            cur[i + k] = static_cast<std::uint8_t>(value);
+            left[k] = value;
+            upLeft[k] = b;
+        }
+    }
+}
+
+// Undoes the row filters in place; `bpp` bytes per pixel, `rowBytes` without the filter byte.
+// The first pixel of a row, and the first row, have nothing to their left or above: those
+// cases are split off so the loops over the rest carry no tests.
+bool unfilter(std::uint8_t* data, std::size_t rows, std::size_t rowBytes, std::size_t bpp) {
+    const std::vector<std::uint8_t> zeros(rowBytes);  // the row above the first
+    const std::uint8_t* prior = zeros.data();
+    const std::size_t lead = std::min(bpp, rowBytes);
+    for (std::size_t y = 0; y < rows; ++y) {
+        std::uint8_t* row = data + y * (rowBytes + 1);
+        const std::uint8_t filter = row[0];
+        std::uint8_t* cur = row + 1;
+        switch (filter) {
+            case 0: break;
+            case 1:
+                for (std::size_t i = bpp; i < rowBytes; ++i) cur[i] = static_cast<std::uint8_t>(cur[i] + cur[i - bpp]);
+                break;
+            case 2:
+                for (std::size_t i = 0; i < rowBytes; ++i) cur[i] = static_cast<std::uint8_t>(cur[i] + prior[i]);
+                break;
+            case 3:
+                for (std::size_t i = 0; i < lead; ++i) cur[i] = static_cast<std::uint8_t>(cur[i] + (prior[i] >> 1));
+                for (std::size_t i = bpp; i < rowBytes; ++i)
+                    cur[i] = static_cast<std::uint8_t>(cur[i] + ((unsigned{cur[i - bpp]} + prior[i]) >> 1));
+                break;
+            case 4:
+                switch (bpp) {
+                    case 1: paethRow<1>(cur, prior, rowBytes); break;
+                    case 2: paethRow<2>(cur, prior, rowBytes); break;
+                    case 3: paethRow<3>(cur, prior, rowBytes); break;
+                    default: paethRow<4>(cur, prior, rowBytes); break;
+                }
+                break;
+            default: return false;
+        }
+        prior = cur;
+    }
+    return true;
+}
+
+// The pictures artists' tools write most (8 bits a sample, not interlaced: RGBA, RGB, grey,
+// grey and alpha without a tRNS chunk, and palettes with or without one) are read here, with
+// the data inflated by libdeflate. Anything else, and anything this reader finds odd (a bad
+// CRC, chunks out of order, data of the wrong length, a palette index past the palette),
+// gives std::nullopt, and the picture goes through libpng, which decides as it always has.
+std::optional<Image> decodeCommon(const std::uint8_t* bytes, std::size_t size) {
+    std::size_t at = 8;
+    std::uint32_t width = 0, height = 0;
+    int colorType = -1;
+    Pixel palette[256] = {};
+    int paletteSize = 0;
+    bool transparency = false, seenData = false, dataEnded = false, ended = false;
+    std::vector<std::uint8_t> packed;
+    while (!ended) {
+        if (size - at < 12) return std::nullopt;
+        const std::uint32_t length = readBigEndian(bytes + at);
+        if (length > size - at - 12) return std::nullopt;
+        const std::uint8_t* type = bytes + at + 4;
+        const std::uint8_t* data = type + 4;
+        const bool critical = !(type[0] & 0x20);
+        auto is = [type](const char* name) { return std::memcmp(type, name, 4) == 0; };
+        const bool wanted = is("IHDR") || is("PLTE") || is("tRNS") || is("IDAT") || is("IEND");
+        if (wanted && libdeflate_crc32(0, type, length + 4) != readBigEndian(data + length)) return std::nullopt;
+        at += 12 + std::size_t{length};
+        if (seenData && !is("IDAT")) dataEnded = true;
+        if (is("IHDR")) {
+            if (colorType >= 0 || length != 13) return std::nullopt;
+            width = readBigEndian(data);
+            height = readBigEndian(data + 4);
+            colorType = data[9];
+            if (data[8] != 8 || data[10] != 0 || data[11] != 0 || data[12] != 0) return std::nullopt;
+            if (colorType != 0 && colorType != 2 && colorType != 3 && colorType != 4 && colorType != 6)
+                return std::nullopt;
+            if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
+                std::int64_t{width} * height > Image::kMaxPixels)
+                return std::nullopt;
+        } else if (colorType < 0) {
+            return std::nullopt;  // the header comes first
+        } else if (is("PLTE")) {
+            if (colorType == 0 || colorType == 4 || seenData || paletteSize > 0 || length == 0 || length % 3 != 0 ||
+                length > 768)
+                return std::nullopt;
+            paletteSize = static_cast<int>(length / 3);
+            for (int i = 0; i < paletteSize; ++i) palette[i] = {data[i * 3], data[i * 3 + 1], data[i * 3 + 2], 255};
+        } else if (is("tRNS")) {
+            if (colorType != 3 || seenData || transparency || paletteSize == 0 ||
+                length > static_cast<std::uint32_t>(paletteSize))
+                return std::nullopt;
+            transparency = true;
+            for (std::uint32_t i = 0; i < length; ++i) palette[i].a = data[i];
+        } else if (is("IDAT")) {
+            if (dataEnded || (colorType == 3 && paletteSize == 0)) return std::nullopt;
+            seenData = true;
+            packed.insert(packed.end(), data, data + length);
+        } else if (is("IEND")) {
+            ended = true;
+        } else if (critical) {
+            return std::nullopt;  // a critical chunk we do not know
+        }
+    }
+    if (!seenData) return std::nullopt;
+
+    const std::size_t channels = colorType == 6 ? 4 : colorType == 2 ? 3 : colorType == 4 ? 2 : 1;
+    const std::size_t rowBytes = std::size_t{width} * channels;
+    std::vector<std::uint8_t> raw((rowBytes + 1) * height);
+    libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+    if (!inflater) return std::nullopt;
+    const libdeflate_result result =
+        libdeflate_zlib_decompress(inflater, packed.data(), packed.size(), raw.data(), raw.size(), nullptr);
+    libdeflate_free_decompressor(inflater);
+    if (result != LIBDEFLATE_SUCCESS || !unfilter(raw.data(), height, rowBytes, channels)) return std::nullopt;
+
+    Image image(static_cast<int>(width), static_cast<int>(height));
+    for (std::uint32_t y = 0; y < height; ++y) {
+        const std::uint8_t* src = raw.data() + std::size_t{y} * (rowBytes + 1) + 1;
+        Pixel* dst = &image.at(0, static_cast<int>(y));
+        switch (colorType) {
+            case 6: std::memcpy(dst, src, rowBytes); break;
+            case 2:
+                for (std::uint32_t x = 0; x < width; ++x) dst[x] = {src[x * 3], src[x * 3 + 1], src[x * 3 + 2], 255};
+                break;
+            case 4:
+                for (std::uint32_t x = 0; x < width; ++x) dst[x] = {src[x * 2], src[x * 2], src[x * 2], src[x * 2 + 1]};
+                break;
+            case 0:
+                for (std::uint32_t x = 0; x < width; ++x) dst[x] = {src[x], src[x], src[x], 255};
+                break;
+            default:
+                for (std::uint32_t x = 0; x < width; ++x) {
+                    if (src[x] >= paletteSize) return std::nullopt;
+                    dst[x] = palette[src[x]];
+                }
+        }
+    }
+    return image;
 }
 
 // ---- writing: our own chunk writer around a zlib stream from libdeflate
@@ -550,6 +722,7 @@ private:
 std::optional<Image> Image::decodePng(const std::uint8_t* bytes, size_t size, PngError* error) {
     if (error) *error = PngError::unreadable;
     if (!bytes || size < 8 || png_sig_cmp(bytes, 0, 8) != 0) return std::nullopt;
+    if (std::optional<Image> common = decodeCommon(bytes, size)) return common;
     Decoding job{{bytes, size, 0}, {}, {}};
     if (!decodeInto(job)) {
         if (error && job.tooLarge) *error = PngError::tooLarge;

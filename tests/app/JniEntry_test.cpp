@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "AppFixture.hpp"
@@ -31,6 +32,10 @@ struct FakeJava {
     std::vector<const void*> pinned;  // pinned and not yet released
     std::vector<jint> releaseModes;
 };
+
+// The table an environment points at, by whichever name the <jni.h> at hand gives it (the
+// JDK's and the NDK's differ).
+using FunctionTable = std::remove_const_t<std::remove_pointer_t<decltype(JNIEnv::functions)>>;
 
 FakeJava g_java;
 _jintArray g_idsArray;
@@ -59,8 +64,8 @@ void unpin(const void* array, jint mode) {
     g_java.releaseModes.push_back(mode);
 }
 
-JNINativeInterface_ makeFunctions() {
-    JNINativeInterface_ f{};
+FunctionTable makeFunctions() {
+    FunctionTable f{};
     f.GetArrayLength = [](JNIEnv*, jarray a) -> jsize {
         noteCall();
         if (a == &g_idsArray) return static_cast<jsize>(g_java.ids.size());
@@ -90,7 +95,7 @@ protected:
     }
 
     eng::testing::TouchRecorder* m_recorder = nullptr;
-    JNINativeInterface_ m_functions{};
+    FunctionTable m_functions{};
     JNIEnv m_env{};
 };
 

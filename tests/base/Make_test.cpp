@@ -57,6 +57,12 @@ private:
     }
 };
 
+// What the engine itself builds with a bare `new` and hands to an owner at once.
+class Plain final : public Counted {
+public:
+    Plain() = default;
+};
+
 class MakeTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -82,6 +88,19 @@ TEST_F(MakeTest, AConstructionStepRunsWhetherMakingOrMakeIsTheFriend) {
 TEST_F(MakeTest, AFailedConstructionStepFreesTheObjectAtOnce) {
     EXPECT_EQ(make<WithInit>(-1), nullptr);
     EXPECT_EQ(make<FriendOfMake>(-1), nullptr);
+    EXPECT_EQ(Counted::alive, 0);
+    EXPECT_EQ(AutoreleasePool::instance().size(), 0u);
+}
+
+TEST_F(MakeTest, AnAdoptingOwnerTakesTheOneReferenceAndLetsItGoOnce) {
+    {
+        const RefPtr<Plain> owner = RefPtr<Plain>::adopt(new Plain());
+        EXPECT_EQ(owner->refCount(), 1u);
+        const RefPtr<Plain> second = owner;
+        EXPECT_EQ(owner->refCount(), 2u);
+        EXPECT_EQ(Counted::alive, 1);
+    }
+    // Nothing went to the pool: the last owner freed it.
     EXPECT_EQ(Counted::alive, 0);
     EXPECT_EQ(AutoreleasePool::instance().size(), 0u);
 }

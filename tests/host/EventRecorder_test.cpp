@@ -1,4 +1,4 @@
-#include "EventRecorder.hpp"
+#include "host/EventRecorder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The window's input as the game hears it: a run of SDL events read one after another, the
 // finger and focus state carried between them as the window carries it.
-#include "HostWindow.hpp"
+#include "host/HostWindow.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Json.hpp"
+#include "host/Json.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SceneDump.hpp"
+#include "host/SceneDump.hpp"
 
 #include <gtest/gtest.h>
 

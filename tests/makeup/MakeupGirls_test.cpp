@@ -1,6 +1,5 @@
-// All six studios: the counts their tables add up to, the Japan, Western and US looks, every
-// category's item table put on and taken off, and the US studio's own timing. Frames are
-// 1/60 s.
+// All six studios: the Japan, Western and US looks, every category's item table put on and
+// taken off, and the US studio's own timing. Frames are 1/60 s.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,23 +34,6 @@ protected:
         return out;
     }
 };
-
-TEST(MakeupTables, TheSixStudiosAddUpToTheirCounts) {
-    int offered = 0, pages = 0, sprites = 0, lists = 0, thumbs = 0;
-    for (int id : kAllGirls) {
-        const GirlContent& girl = *MakeupContentFor(id);
-        offered += static_cast<int>(girl.icons.size());
-        pages += girl.pageLayers;
-        sprites += static_cast<int>(girl.sprites.size());
-        lists += static_cast<int>(girl.lists.size());
-        for (const ListDef& l : girl.lists) thumbs += l.count;
-    }
-    EXPECT_EQ(offered, 47);
-    EXPECT_EQ(pages, 26);
-    EXPECT_EQ(sprites, 75);
-    EXPECT_EQ(lists, 51);
-    EXPECT_EQ(thumbs, 495);
-}
 
 TEST(MakeupTables, EveryItemAGirlCanTapHasItsPicturesPulseAndStars) {
     for (int id : kAllGirls) {

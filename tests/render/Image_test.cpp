@@ -34,6 +34,7 @@ struct RawPng {
     int transparentGrey = -1;   // grey value made transparent by a tRNS chunk, -1 for none
     int compressionLevel = -1;  // zlib's level; -1 for libpng's default
     bool upFilterOnly = false;  // every row with the Up filter, not libpng's choice per row
+    int onlyFilter = 0;         // one PNG_FILTER_* for every row; 0 for libpng's choice
 };
 
 void appendBytes(png_structp png, png_bytep data, png_size_t n) {
@@ -51,6 +52,7 @@ bool writeRaw(const RawPng& raw, std::vector<png_bytep>& rowPointers, std::vecto
     png_set_write_fn(png, &out, appendBytes, nullptr);
     if (raw.compressionLevel >= 0) png_set_compression_level(png, raw.compressionLevel);
     if (raw.upFilterOnly) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    if (raw.onlyFilter) png_set_filter(png, PNG_FILTER_TYPE_BASE, raw.onlyFilter);
     png_set_IHDR(png, info, png_uint_32(raw.width), png_uint_32(raw.height), raw.depth, raw.colorType,
                  raw.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
                  PNG_FILTER_TYPE_BASE);
@@ -268,6 +270,74 @@ TEST_F(ImageTest, EveryColourTypeAndDepthDecodesToStraightRgba8) {
         EXPECT_EQ(img->height(), c.raw.height);
         EXPECT_EQ(pixelsOf(*img), c.expected);
     }
+}
+
+// The pictures most art comes as are read without libpng; every filter a row may carry must
+// come back exact in each of their colour types, and so must data split over many chunks.
+TEST_F(ImageTest, EveryRowFilterOfTheCommonColourTypesDecodesExactly) {
+    const std::vector<png_color> palette = {{10, 20, 30}, {200, 100, 0}, {0, 255, 90}, {255, 255, 255}};
+    const std::vector<png_byte> paletteAlpha = {0, 128, 255};
+    const struct {
+        const char* name;
+        int colorType;
+        int channels;
+    } types[] = {{"rgba", PNG_COLOR_TYPE_RGB_ALPHA, 4}, {"rgb", PNG_COLOR_TYPE_RGB, 3},
+                 {"grey", PNG_COLOR_TYPE_GRAY, 1},      {"grey and alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 2},
+                 {"palette with tRNS", PNG_COLOR_TYPE_PALETTE, 1}};
+    const struct {
+        const char* name;
+        int filter;
+    } filters[] = {{"none", PNG_FILTER_NONE}, {"sub", PNG_FILTER_SUB},     {"up", PNG_FILTER_UP},
+                   {"average", PNG_FILTER_AVG}, {"paeth", PNG_FILTER_PAETH}, {"libpng's choice", 0}};
+    for (const auto& type : types) {
+        for (const auto& filter : filters) {
+            SCOPED_TRACE(std::string(type.name) + ", " + filter.name);
+            RawPng raw;
+            raw.width = 13;
+            raw.height = 7;
+            raw.colorType = type.colorType;
+            raw.onlyFilter = filter.filter;
+            std::vector<Pixel> expected;
+            for (int y = 0; y < raw.height; ++y)
+                for (int x = 0; x < raw.width; ++x) {
+                    const std::uint8_t s[4] = {std::uint8_t(x * 37 + y * 91), std::uint8_t(y * 53 - x),
+                                               std::uint8_t(x * y * 7), std::uint8_t(250 - x * y)};
+                    switch (type.colorType) {
+                        case PNG_COLOR_TYPE_RGB_ALPHA: expected.push_back({s[0], s[1], s[2], s[3]}); break;
+                        case PNG_COLOR_TYPE_RGB: expected.push_back({s[0], s[1], s[2], 255}); break;
+                        case PNG_COLOR_TYPE_GRAY: expected.push_back({s[0], s[0], s[0], 255}); break;
+                        case PNG_COLOR_TYPE_GRAY_ALPHA: expected.push_back({s[0], s[0], s[0], s[3]}); break;
+                        default: {
+                            const std::uint8_t index = std::uint8_t((x + y) % 4);
+                            raw.rows.push_back(index);
+                            const png_color c = palette[index];
+                            expected.push_back({c.red, c.green, c.blue, index < 3 ? paletteAlpha[index] : png_byte(255)});
+                            continue;
+                        }
+                    }
+                    const int sample[4][4] = {{0}, {0, 3}, {0, 1, 2}, {0, 1, 2, 3}};
+                    for (int i = 0; i < type.channels; ++i) raw.rows.push_back(s[sample[type.channels - 1][i]]);
+                }
+            if (type.colorType == PNG_COLOR_TYPE_PALETTE) {
+                raw.palette = palette;
+                raw.paletteAlpha = paletteAlpha;
+            }
+            const std::vector<std::uint8_t> bytes = encodeRaw(raw);
+            const std::optional<Image> img = Image::decodePng(bytes.data(), bytes.size());
+            ASSERT_TRUE(img);
+            EXPECT_EQ(pixelsOf(*img), expected);
+        }
+    }
+    // libpng writes its data in chunks of 8 KiB: noise this size takes dozens of them.
+    const Image big = noise(200, 150, false);
+    RawPng raw;
+    raw.width = big.width();
+    raw.height = big.height();
+    for (const Pixel& p : pixelsOf(big)) raw.rows.insert(raw.rows.end(), {p.r, p.g, p.b, p.a});
+    const std::vector<std::uint8_t> bytes = encodeRaw(raw);
+    const std::optional<Image> img = Image::decodePng(bytes.data(), bytes.size());
+    ASSERT_TRUE(img);
+    EXPECT_EQ(pixelsOf(*img), pixelsOf(big));
 }
 
 TEST_F(ImageTest, DataThatIsNotAWholePngGivesNothing) {

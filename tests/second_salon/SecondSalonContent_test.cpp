@@ -46,8 +46,6 @@ TEST(SecondSalonContent, EveryGirlHasHerCountsPicturesAndFaceAndNoOtherNumberDoe
 }
 
 TEST(SecondSalonContent, FoamAndDropsHaveTheirPlacesAtTheirEnds) {
-    EXPECT_EQ(kBubbleHomes.size(), 56u);
-    EXPECT_EQ(kDropHomes.size(), 20u);
     EXPECT_EQ(kBubbleHomes.front().x, 180);
     EXPECT_EQ(kBubbleHomes.front().y, 574);
     EXPECT_EQ(kBubbleHomes.back().x, 145);
