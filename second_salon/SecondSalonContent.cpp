@@ -2,6 +2,8 @@
 // out by hand, several entries to a line.
 #include "second_salon/SecondSalonContent.hpp"
 
+#include <cstddef>
+
 namespace lumesca {
 namespace {
 
@@ -206,6 +208,17 @@ constexpr bool InGirlOrder() {
     return true;
 }
 static_assert(InGirlOrder(), "a girl's row stands at her GirlId - 1");
+
+// The smile plays the first lipsHappyFrames pictures: each of them has to be there.
+constexpr bool SmilesHold() {
+    for (const SecondSalonGirl* g : kGirls) {
+        if (g->lipsHappyFrames < 1 || g->lipsHappyFrames > static_cast<int>(g->lipsHappy.size())) return false;
+        for (int f = 0; f < g->lipsHappyFrames; ++f)
+            if (!g->lipsHappy[static_cast<std::size_t>(f)]) return false;
+    }
+    return true;
+}
+static_assert(SmilesHold(), "every smile frame a girl plays is named");
 
 }  // namespace
 

@@ -325,25 +325,28 @@ namespace {
 
 // What choosing each item does beside making its tool current and pulsing it.
 struct ToolChoice {
-    Tool tool;
-    bool tap;                                    // "tap button.mp3" at once
-    bool neutralFace;                            // NormalEXP
-    bool phase1_indianHairSaloon::*strokeFresh;  // set, or null
-    bool rebuildsStyles;
-    bool opensPalette;  // and taps last
+    Tool tool = Tool::None;
+    bool tap = true;                                       // "tap button.mp3" at once
+    bool neutralFace = false;                              // NormalEXP
+    bool phase1_indianHairSaloon::*strokeFresh = nullptr;  // set, or null
+    bool rebuildsStyles = false;
+    bool opensPalette = false;  // and taps last
 };
 
+// clang-format off
 constexpr ToolChoice kToolChoices[] = {
-    {Tool::Shampoo, true, false, nullptr, false, false},
-    {Tool::Comb, true, true, &phase1_indianHairSaloon::combStrokeFresh, false, false},
-    {Tool::Dryer, true, false, &phase1_indianHairSaloon::dryerStrokeFresh, false, false},
-    {Tool::Scissor, true, true, nullptr, false, false},
-    {Tool::Oil, true, true, nullptr, false, false},
-    {Tool::Trimmer, true, true, nullptr, false, false},
-    {Tool::Curly, true, true, nullptr, true, false},
-    {Tool::Straightener, true, false, &phase1_indianHairSaloon::straightenerStrokeFresh, true, false},
-    {Tool::Colour, false, true, &phase1_indianHairSaloon::colorStrokeFresh, false, true},
+    {.tool = Tool::Shampoo},
+    {.tool = Tool::Comb, .neutralFace = true, .strokeFresh = &phase1_indianHairSaloon::combStrokeFresh},
+    {.tool = Tool::Dryer, .strokeFresh = &phase1_indianHairSaloon::dryerStrokeFresh},
+    {.tool = Tool::Scissor, .neutralFace = true},
+    {.tool = Tool::Oil, .neutralFace = true},
+    {.tool = Tool::Trimmer, .neutralFace = true},
+    {.tool = Tool::Curly, .neutralFace = true, .rebuildsStyles = true},
+    {.tool = Tool::Straightener, .strokeFresh = &phase1_indianHairSaloon::straightenerStrokeFresh, .rebuildsStyles = true},
+    {.tool = Tool::Colour, .tap = false, .neutralFace = true, .strokeFresh = &phase1_indianHairSaloon::colorStrokeFresh,
+     .opensPalette = true},
 };
+// clang-format on
 
 const ToolChoice* choiceFor(int tag) {
     for (const ToolChoice& c : kToolChoices)

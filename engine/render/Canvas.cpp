@@ -236,10 +236,25 @@ void Canvas::flush() const {
         if (c.layer) c.layer->flush();
     const int bands = std::min(threads(), height() / kMinBandRows);
     const int h = height();
+    // The rows each call can touch, worked out once: a band passes over the calls that miss
+    // it without their set-up. A picture or quad touches no row outside its bounding box.
+    m_pendingRows.resize(m_pending.size());
+    for (std::size_t i = 0; i < m_pending.size(); ++i) {
+        const Command& c = m_pending[i];
+        int y0 = c.clip.y0, y1 = c.clip.y1;
+        if (c.op == Command::Op::texture || c.op == Command::Op::quad) {
+            const Box box = boxOf(c.toWorld.applyToRect(Rect(0, 0, c.quad.width, c.quad.height)));
+            y0 = std::max(y0, box.y0);
+            y1 = std::min(y1, box.y1);
+        }
+        m_pendingRows[i] = {y0, y1};
+    }
     BandPool::instance().run(std::max(1, bands), [&](int band) {
         const int y0 = static_cast<int>(static_cast<long long>(h) * band / bands);
         const int y1 = static_cast<int>(static_cast<long long>(h) * (band + 1) / bands);
-        for (const Command& c : m_pending) {
+        for (std::size_t i = 0; i < m_pending.size(); ++i) {
+            if (m_pendingRows[i].first >= y1 || m_pendingRows[i].second <= y0) continue;
+            const Command& c = m_pending[i];
             const Box clip{c.clip.x0, std::max(c.clip.y0, y0), c.clip.x1, std::min(c.clip.y1, y1)};
             if (!clip.empty()) run(c, clip);
         }

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <string>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/Math.hpp"
@@ -155,6 +156,7 @@ private:
     // Mutable: recorded calls are part of what the canvas shows, carried out on a read.
     mutable Image m_frame;
     mutable std::vector<Command> m_pending;
+    mutable std::vector<std::pair<int, int>> m_pendingRows;  // rows [first, second) each call can touch
     std::vector<Box> m_clips;
     Mode m_mode = Mode::draw;
 };

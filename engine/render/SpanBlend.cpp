@@ -60,11 +60,11 @@ HWY_INLINE V32 Scale(D32 d32, V32 p, V32 lowFactors, V32 highFactors) {
     return hn::BitCast(d32, hn::Or(lo, hn::ShiftLeft<8>(hi)));
 }
 
-template <int O, bool Modulate, bool Constant>
-int BlendOp(std::uint32_t* HWY_RESTRICT dst, const std::uint32_t* HWY_RESTRICT src, int count,
-            const unsigned* factors) {
-    const hn::ScalableTag<std::uint32_t> d32;
-    const hn::Repartition<std::uint8_t, decltype(d32)> d8;
+// Whole vectors of the tag D from pixel `i` on; returns where they stop.
+template <int O, bool Modulate, bool Constant, class D>
+int BlendRun(D d32, int i, std::uint32_t* HWY_RESTRICT dst, const std::uint32_t* HWY_RESTRICT src, int count,
+             const unsigned* factors) {
+    const hn::Repartition<std::uint8_t, D> d8;
     const int n = static_cast<int>(hn::Lanes(d32));
     const auto lowFactors = hn::Set(d32, factors[0] | factors[2] << 16);
     const auto highFactors = hn::Set(d32, factors[1] | factors[3] << 16);
@@ -72,7 +72,6 @@ int BlendOp(std::uint32_t* HWY_RESTRICT dst, const std::uint32_t* HWY_RESTRICT s
     const auto alphaMask = hn::Set(d32, 0xFF000000u);
     const auto c255 = hn::Set(d32, 255u);
     const auto constant = hn::Set(d32, src[0]);
-    int i = 0;
     for (; i + n <= count; i += n) {
         auto s = Constant ? constant : hn::LoadU(d32, src + i);
         if constexpr (O != int(Op::copy)) {
@@ -95,6 +94,21 @@ int BlendOp(std::uint32_t* HWY_RESTRICT dst, const std::uint32_t* HWY_RESTRICT s
             hn::StoreU(hn::Add(s, Scale(d32, hn::LoadU(d32, dst + i), both, both)), d32, dst + i);
         }
     }
+    return i;
+}
+
+// The span in the widest vectors, then what is left in vectors of 8 and of 4 pixels (each
+// lane computes what the wide one would), so only the last three or fewer fall to the scalar
+// reference: short spans of turned strands and particles are mostly tails.
+template <int O, bool Modulate, bool Constant>
+int BlendOp(std::uint32_t* HWY_RESTRICT dst, const std::uint32_t* HWY_RESTRICT src, int count,
+            const unsigned* factors) {
+    const hn::ScalableTag<std::uint32_t> d32;
+    int i = BlendRun<O, Modulate, Constant>(d32, 0, dst, src, count, factors);
+    if constexpr (hn::MaxLanes(decltype(d32)()) > 8)
+        i = BlendRun<O, Modulate, Constant>(hn::CappedTag<std::uint32_t, 8>(), i, dst, src, count, factors);
+    if constexpr (hn::MaxLanes(decltype(d32)()) > 4)
+        i = BlendRun<O, Modulate, Constant>(hn::CappedTag<std::uint32_t, 4>(), i, dst, src, count, factors);
     return i;
 }
 #endif
@@ -123,6 +137,35 @@ int Blend(int op, int flags, std::uint32_t* dst, const std::uint32_t* src, int c
 #endif
 }
 
+#if HWY_TARGET != HWY_SCALAR
+// Whole vectors of the tag D from texel `i` on; returns where they stop.
+template <class DU>
+int GatherRun(DU du, int i, std::uint32_t* out, const std::uint32_t* texels, int stride, std::int32_t x,
+              std::int32_t y, std::int32_t dx, std::int32_t dy, int count) {
+    const hn::RebindToSigned<DU> di;
+    const int n = static_cast<int>(hn::Lanes(du));
+    const auto iota = hn::Iota(di, 0);
+    // Coordinates wrap as the scalar walk's 32-bit ones would; lanes that have run past the
+    // walk's end are never used, so their wrapping is harmless.
+    auto at = [](std::int32_t start, std::int32_t step, int k) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(start) +
+                                         static_cast<std::uint32_t>(step) * static_cast<std::uint32_t>(k));
+    };
+    auto vx = hn::Add(hn::Set(di, at(x, dx, i)), hn::Mul(iota, hn::Set(di, dx)));
+    auto vy = hn::Add(hn::Set(di, at(y, dy, i)), hn::Mul(iota, hn::Set(di, dy)));
+    const auto stepX = hn::Set(di, at(0, dx, n));
+    const auto stepY = hn::Set(di, at(0, dy, n));
+    const auto vstride = hn::Set(di, stride);
+    for (; i + n <= count; i += n) {
+        const auto index = hn::Add(hn::Mul(hn::ShiftRight<16>(vy), vstride), hn::ShiftRight<16>(vx));
+        hn::StoreU(hn::GatherIndex(du, texels, index), du, out + i);
+        vx = hn::Add(vx, stepX);
+        vy = hn::Add(vy, stepY);
+    }
+    return i;
+}
+#endif
+
 int Gather(std::uint32_t* out, const std::uint32_t* texels, int stride, std::int32_t x, std::int32_t y, std::int32_t dx,
            std::int32_t dy, int count) {
 #if HWY_TARGET == HWY_SCALAR
@@ -130,23 +173,13 @@ int Gather(std::uint32_t* out, const std::uint32_t* texels, int stride, std::int
     static_cast<void>(y), static_cast<void>(dx), static_cast<void>(dy), static_cast<void>(count);
     return 0;
 #else
+    // As the blend: the widest vectors, then vectors of 8 and of 4 for what is left.
     const hn::ScalableTag<std::uint32_t> du;
-    const hn::RebindToSigned<decltype(du)> di;
-    const int n = static_cast<int>(hn::Lanes(du));
-    const auto iota = hn::Iota(di, 0);
-    // Lanes that have run past the walk's end are never used, so their wrapping is harmless.
-    auto vx = hn::Add(hn::Set(di, x), hn::Mul(iota, hn::Set(di, dx)));
-    auto vy = hn::Add(hn::Set(di, y), hn::Mul(iota, hn::Set(di, dy)));
-    const auto stepX = hn::Set(di, static_cast<std::int32_t>(static_cast<std::uint32_t>(dx) * std::uint32_t(n)));
-    const auto stepY = hn::Set(di, static_cast<std::int32_t>(static_cast<std::uint32_t>(dy) * std::uint32_t(n)));
-    const auto vstride = hn::Set(di, stride);
-    int i = 0;
-    for (; i + n <= count; i += n) {
-        const auto index = hn::Add(hn::Mul(hn::ShiftRight<16>(vy), vstride), hn::ShiftRight<16>(vx));
-        hn::StoreU(hn::GatherIndex(du, texels, index), du, out + i);
-        vx = hn::Add(vx, stepX);
-        vy = hn::Add(vy, stepY);
-    }
+    int i = GatherRun(du, 0, out, texels, stride, x, y, dx, dy, count);
+    if constexpr (hn::MaxLanes(decltype(du)()) > 8)
+        i = GatherRun(hn::CappedTag<std::uint32_t, 8>(), i, out, texels, stride, x, y, dx, dy, count);
+    if constexpr (hn::MaxLanes(decltype(du)()) > 4)
+        i = GatherRun(hn::CappedTag<std::uint32_t, 4>(), i, out, texels, stride, x, y, dx, dy, count);
     return i;
 #endif
 }

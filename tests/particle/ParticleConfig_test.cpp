@@ -174,11 +174,15 @@ TEST(ParticleConfig, OddNumbersAreTamed) {
 
 // What a damaged file says, what the config holds instead, and which key is reported.
 TEST(ParticleConfig, NonsensicalValuesAreClampedAndReported) {
+    // Sizes are held to a few window widths: a pool of particles 3000 units wide made one
+    // frame capture take seconds.
+    constexpr float kMaxSize = ParticleConfig::kMaxSize;
     const struct {
         const char* key;
         const char* text;  // the <real> element's text
         float ParticleConfig::*field;
         float expected;
+        bool reported = true;
     } cases[] = {
         {"particleLifespan", "-2", &ParticleConfig::life, 0},
         {"particleLifespan", "nan", &ParticleConfig::life, 0},
@@ -187,6 +191,14 @@ TEST(ParticleConfig, NonsensicalValuesAreClampedAndReported) {
         {"speed", "1e300", &ParticleConfig::speed, std::numeric_limits<float>::max()},
         {"gravityx", "-1e300", nullptr, 0},
         {"duration", "nan", &ParticleConfig::duration, -1},
+        {"startParticleSize", "3000", &ParticleConfig::startSize, kMaxSize},
+        {"startParticleSize", "-1e30", &ParticleConfig::startSize, -kMaxSize},
+        {"startParticleSize", "2048", &ParticleConfig::startSize, 2048, false},
+        {"startParticleSize", "64", &ParticleConfig::startSize, 64, false},
+        {"startParticleSizeVariance", "5000", &ParticleConfig::startSizeVariance, kMaxSize},
+        {"finishParticleSize", "1e38", &ParticleConfig::endSize, kMaxSize},
+        {"finishParticleSize", "-1", &ParticleConfig::endSize, ParticleConfig::kSameAsStart, false},
+        {"finishParticleSizeVariance", "-5000", &ParticleConfig::endSizeVariance, -kMaxSize},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.text);
@@ -199,39 +211,6 @@ TEST(ParticleConfig, NonsensicalValuesAreClampedAndReported) {
         if (c.field) {
             EXPECT_EQ((*config).*(c.field), c.expected);
         }
-        EXPECT_EQ(adjusted, std::vector<std::string>{c.key});
-    }
-}
-
-// A particle a few thousand units wide covers the screen many times over, and a pool of them
-// made one frame capture take seconds.
-TEST(ParticleConfig, SizesAndTheirVariancesAreHeldToAFewWindowWidths) {
-    constexpr float kMax = ParticleConfig::kMaxSize;
-    const struct {
-        const char* key;
-        const char* text;
-        float ParticleConfig::*field;
-        float expected;
-        bool reported;
-    } cases[] = {
-        {"startParticleSize", "3000", &ParticleConfig::startSize, kMax, true},
-        {"startParticleSize", "-1e30", &ParticleConfig::startSize, -kMax, true},
-        {"startParticleSize", "2048", &ParticleConfig::startSize, 2048, false},
-        {"startParticleSize", "64", &ParticleConfig::startSize, 64, false},
-        {"startParticleSizeVariance", "5000", &ParticleConfig::startSizeVariance, kMax, true},
-        {"finishParticleSize", "1e38", &ParticleConfig::endSize, kMax, true},
-        {"finishParticleSize", "-1", &ParticleConfig::endSize, ParticleConfig::kSameAsStart, false},
-        {"finishParticleSizeVariance", "-5000", &ParticleConfig::endSizeVariance, -kMax, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + " = " + c.text);
-        const auto root = parsePlist(
-            emitterPlist({{"maxParticles", 4}}, std::string("<key>") + c.key + "</key><real>" + c.text + "</real>"));
-        ASSERT_TRUE(root);
-        std::vector<std::string> adjusted;
-        const auto config = ParticleConfig::fromPlist(*root, &adjusted);
-        ASSERT_TRUE(config);
-        EXPECT_EQ((*config).*(c.field), c.expected);
         EXPECT_EQ(adjusted, c.reported ? std::vector<std::string>{c.key} : std::vector<std::string>{});
     }
 }

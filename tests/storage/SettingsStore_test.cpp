@@ -211,23 +211,29 @@ TEST_F(SettingsStoreTest, WhenThePreviousCopyIsDamagedTooTheStoreStartsEmptyWith
     fillAndFlush();
     m_store.setInt("FirstHour", 127);
     ASSERT_TRUE(m_store.flush());
-    writeFile("damaged");
-    std::ofstream(file().string() + std::string(SettingsStore::kPreviousSuffix)) << "damaged too";
-    m_log.clear();
-    m_store.open(m_dir.path());
-    EXPECT_TRUE(m_store.entries().empty());
-    ASSERT_EQ(m_log.lines().size(), 1u);
-    EXPECT_EQ(m_log.count("and so is the previous copy"), 1);
-}
-
-TEST_F(SettingsStoreTest, AMissingFileWithADamagedPreviousCopyStartsEmptyWithOneLine) {
-    std::ofstream(file().string() + std::string(SettingsStore::kPreviousSuffix)) << "damaged";
-    m_log.clear();
-    m_store.open(m_dir.path());
-    EXPECT_TRUE(m_store.entries().empty());
-    ASSERT_EQ(m_log.lines().size(), 1u);
-    EXPECT_EQ(m_log.count("no saved settings"), 1);
-    EXPECT_EQ(m_log.count("is no good, starting empty"), 1);
+    const struct {
+        const char* what;
+        bool missing;  // else damaged
+        const char* said;
+    } cases[] = {
+        {"a damaged file", false, "and so is the previous copy"},
+        {"a missing file", true, "no saved settings"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.missing)
+            std::filesystem::remove(file());
+        else
+            writeFile("damaged");
+        std::ofstream(file().string() + std::string(SettingsStore::kPreviousSuffix)) << "damaged too";
+        m_log.clear();
+        m_store.open(m_dir.path());
+        EXPECT_TRUE(m_store.entries().empty());
+        ASSERT_EQ(m_log.lines().size(), 1u);
+        EXPECT_EQ(m_log.count(c.said), 1);
+        EXPECT_EQ(m_log.count("previous copy"), 1);
+        EXPECT_EQ(m_log.count("starting empty"), 1);
+    }
 }
 
 // A file far larger than any the game writes is damaged: refused from its size, before a
