@@ -5,8 +5,9 @@
 // Ownership: the scene owns the layer; the layer owns every node it makes through the scene
 // graph, and every node member below is a plain pointer that does not own. The strands' style
 // actions are the exception: each strand record holds its own (RefPtr), to be reused across
-// strokes. `phase1_SetingPannel` and `INDIAPatricle` name this scene's drawer and
-// particle layer while it lives, and are cleared when it goes.
+// strokes. The scene works its own drawer and particle layer through `m_drawer` and
+// `m_particles`; `phase1_SetingPannel` and `INDIAPatricle` mirror them for the host and the
+// drawer while it lives, and are cleared when it goes.
 //
 // Strand index: the girl's strands carry the indices 0..hangingStrandLast (hanging, behind her
 // in `hangingHairLayer`) and on to hangingStrandLast + uprightStrandCount (standing up from her
@@ -26,7 +27,6 @@
 
 namespace eng {
 class Action;
-class Animate;
 class MenuItem;
 class ParticleSystem;
 class ScrollView;
@@ -83,8 +83,8 @@ class phase1_indianHairSaloon final : public eng::Layer {
     // The dryer off the hair: every strand turns to the angle of the first compass zone holding
     // `at`, or none turns when no zone does.
     void DryerCompass(eng::Vec2 at);
-    // Builds the per-strand actions of the family the tool in hand names (dryer, straightener, curling
-    // tool), replacing the family's earlier ones; any other tool builds nothing.
+    // Builds the per-strand actions of the family the tool in hand names (dryer, straightener,
+    // curling tool), replacing the family's earlier ones; any other tool builds nothing.
     void Curly_Stright_Blow_Animation();
 
     // Face expressions. Each drops the others' pending calls; shutting the eyes also stops the
@@ -192,8 +192,8 @@ class phase1_indianHairSaloon final : public eng::Layer {
     bool straightenerStrokeFresh = false;
     bool colorStrokeFresh = false;
     int combPickCount = 0;
-    eng::Vec2 lastMovePoint;
-    eng::Vec2 strokeStart;
+    eng::Vec2 lastMovePoint{};
+    eng::Vec2 strokeStart{};
     eng::ParticleSystem* cutParticle = nullptr;
     eng::Texture* cutPieceTexture = nullptr;
     eng::Layer* hangingHairLayer = nullptr;
@@ -203,7 +203,7 @@ class phase1_indianHairSaloon final : public eng::Layer {
     eng::Sprite* backgroundSprite = nullptr;  // null outside 1..6
     eng::Sprite* toolProbe = nullptr;
     eng::Sprite* largeToolProbe = nullptr;
-    eng::Vec2 touchPoint;
+    eng::Vec2 touchPoint{};
     eng::MenuItem* shampooItem = nullptr;
     MenuPanel* page1Menu = nullptr;
     eng::MenuItem* combItem = nullptr;
