@@ -20,7 +20,7 @@ constexpr GlobalRef::Type typeOf() {
         return GlobalRef::Type::Float;
 }
 
-#define LUMESCA_GLOBAL(type, name, loadValue) GlobalRef{#name, typeOf<type>(), static_cast<void*>(&name)},
+#define LUMESCA_GLOBAL(type, name, loadValue) GlobalRef{#name, typeOf<type>(), static_cast<void*>(&(name))},
 const GlobalRef kGlobals[] = {
 #include "common/SharedGlobals.def"
 };

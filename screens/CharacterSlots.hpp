@@ -12,11 +12,11 @@
 namespace lumesca {
 
 struct CharacterSlot {
-    int slot;             // 1..6
-    eng::Vec2 entry;      // where the girl is put when the screen is built
-    eng::Vec2 rest;       // where her 1.0 s back-out flight ends
-    float flightDelay;    // seconds before the flight starts, >= 0
-    eng::Vec2 tapCentre;  // centre of her tap area, placed at once
+    int slot = 0;           // 1..6
+    eng::Vec2 entry;        // where the girl is put when the screen is built
+    eng::Vec2 rest;         // where her 1.0 s back-out flight ends
+    float flightDelay = 0;  // seconds before the flight starts, >= 0
+    eng::Vec2 tapCentre;    // centre of her tap area, placed at once
 };
 
 // In slot order: 1 US, 2 Western, 3 Dubai, 4 Japan, 5 India, 6 Egypt. The delays make them

@@ -41,11 +41,11 @@ class Choose_Character : public eng::Layer {
     void Idle_Effect();
     void MultiLanguage_Action();
 
-    eng::Sprite* screenBackground;
-    eng::Sprite* screenBorder;
-    eng::Sprite* backButton;
-    std::array<eng::Sprite*, 6> characterSlots;  // [slot - 1]
-    std::array<eng::Sprite*, 6> slotHitAreas;    // [slot - 1], hidden
+    eng::Sprite* screenBackground = nullptr;
+    eng::Sprite* screenBorder = nullptr;
+    eng::Sprite* backButton = nullptr;
+    std::array<eng::Sprite*, 6> characterSlots{};  // [slot - 1]
+    std::array<eng::Sprite*, 6> slotHitAreas{};    // [slot - 1], hidden
     eng::Vec2 touchPoint;
 };
 

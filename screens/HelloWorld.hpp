@@ -52,16 +52,16 @@ class HelloWorld : public eng::Layer {
     // it. true when it asked.
     static bool RequestReviewIfDue();
 
-    eng::Sprite* screenBackground;
-    eng::Layer* titleGirlLayer;
-    eng::Sprite* titleGirlBody;
-    eng::Sprite* titleGirlEarring;
-    eng::Sprite* titleGirlBlink;
-    eng::Sprite* titleGirlHair;
-    eng::Sprite* screenBorder;
-    eng::Sprite* playButton;
-    eng::Sprite* titleSoundButton;
-    eng::Sprite* titlePanel;
+    eng::Sprite* screenBackground = nullptr;
+    eng::Layer* titleGirlLayer = nullptr;
+    eng::Sprite* titleGirlBody = nullptr;
+    eng::Sprite* titleGirlEarring = nullptr;
+    eng::Sprite* titleGirlBlink = nullptr;
+    eng::Sprite* titleGirlHair = nullptr;
+    eng::Sprite* screenBorder = nullptr;
+    eng::Sprite* playButton = nullptr;
+    eng::Sprite* titleSoundButton = nullptr;
+    eng::Sprite* titlePanel = nullptr;
     eng::Vec2 touchPoint;
 };
 

@@ -48,18 +48,18 @@ class Level_Screen : public eng::Layer {
     // Whether a navigation of this screen is already under way.
     bool isLeaving() const { return m_leaving; }
 
-    eng::Sprite* screenBackground;
-    eng::Sprite* backButton;
-    eng::Sprite* hairSalonButton;
-    eng::Sprite* makeupButton;
-    eng::Sprite* screenBorder;
+    eng::Sprite* screenBackground = nullptr;
+    eng::Sprite* backButton = nullptr;
+    eng::Sprite* hairSalonButton = nullptr;
+    eng::Sprite* makeupButton = nullptr;
+    eng::Sprite* screenBorder = nullptr;
     eng::Vec2 touchPoint;
 
 private:
     // The press of a level button: `phase` is what Open_Level will open.
     void pressLevel(eng::Sprite* button, int phase);
 
-    bool m_leaving;
+    bool m_leaving = false;
 };
 
 }  // namespace lumesca

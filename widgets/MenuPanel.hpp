@@ -39,9 +39,9 @@ class MenuPanel : public eng::Menu {
 
     // Window x in design units: where the current touch went down, where it last moved, and
     // where the last touch was lifted.
-    float pressX;
-    float lastMoveX;
-    float releaseX;
+    float pressX = 0;
+    float lastMoveX = 0;
+    float releaseX = 0;
 
 protected:
     void registerTouchHandler() override;

@@ -32,7 +32,7 @@ class ParticleCommon : public eng::Layer {
     void particleShow(bool big, eng::Vec2 point);
 
     // Parked far off-screen and transparent; nothing shows it.
-    eng::Sprite* indicationSprite;
+    eng::Sprite* indicationSprite = nullptr;
 };
 
 }  // namespace lumesca

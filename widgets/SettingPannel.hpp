@@ -54,14 +54,14 @@ class SettingPannel : public eng::Layer {
     void touchesMoved(const eng::TouchSet& touches) override;
     void touchesEnded(const eng::TouchSet& touches) override;
 
-    eng::MenuItemImage* gearItem;
-    eng::Menu* gearMenu;
-    eng::Sprite* menuButton;
-    eng::Sprite* soundButton;
-    eng::Sprite* shareButton;
-    bool drawerOpen;
-    bool gearBusy;
-    bool drawerHidden;
+    eng::MenuItemImage* gearItem = nullptr;
+    eng::Menu* gearMenu = nullptr;
+    eng::Sprite* menuButton = nullptr;
+    eng::Sprite* soundButton = nullptr;
+    eng::Sprite* shareButton = nullptr;
+    bool drawerOpen = false;
+    bool gearBusy = false;
+    bool drawerHidden = false;
     eng::Vec2 touchPoint;
 
 private:

@@ -33,8 +33,8 @@ public:
 
 private:
     struct Entry {
-        Action* action;  // retained; null once removed
-        Node* target;
+        Action* action = nullptr;  // retained; null once removed
+        Node* target = nullptr;
         Action* removed = nullptr;  // the reference still held until the entry is dropped
     };
     void kill(Entry& e);

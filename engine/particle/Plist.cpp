@@ -118,6 +118,38 @@ std::optional<PlistValue> readNumber(const xmlNode* node) {
 // exhaust the stack.
 constexpr int kMaxDepth = 64;
 
+std::optional<PlistValue> readValue(const xmlNode* node, int depth);
+
+std::optional<PlistValue> readArray(const xmlNode* node, int depth) {
+    std::vector<const xmlNode*> kids;
+    if (!elementChildren(node, kids)) return std::nullopt;
+    PlistValue::Array array;
+    array.reserve(kids.size());
+    for (const xmlNode* k : kids) {
+        auto v = readValue(k, depth + 1);
+        if (!v) return std::nullopt;
+        array.push_back(std::move(*v));
+    }
+    return PlistValue(std::move(array));
+}
+
+// A <dict>: <key> and value elements in turn.
+std::optional<PlistValue> readDict(const xmlNode* node, int depth) {
+    std::vector<const xmlNode*> kids;
+    if (!elementChildren(node, kids) || kids.size() % 2 != 0) return std::nullopt;
+    PlistValue::Dict dict;
+    dict.reserve(kids.size() / 2);
+    for (std::size_t i = 0; i < kids.size(); i += 2) {
+        if (!isName(kids[i], "key")) return std::nullopt;
+        auto key = leafText(kids[i]);
+        if (!key) return std::nullopt;
+        auto v = readValue(kids[i + 1], depth + 1);
+        if (!v) return std::nullopt;
+        dict.emplace_back(std::move(*key), std::move(*v));
+    }
+    return PlistValue(std::move(dict));
+}
+
 std::optional<PlistValue> readValue(const xmlNode* node, int depth) {
     if (depth > kMaxDepth) return std::nullopt;
 
@@ -142,33 +174,8 @@ std::optional<PlistValue> readValue(const xmlNode* node, int depth) {
         if (!bytes) return std::nullopt;
         return PlistValue(std::move(*bytes));
     }
-    if (isName(node, "array")) {
-        std::vector<const xmlNode*> kids;
-        if (!elementChildren(node, kids)) return std::nullopt;
-        PlistValue::Array array;
-        array.reserve(kids.size());
-        for (const xmlNode* k : kids) {
-            auto v = readValue(k, depth + 1);
-            if (!v) return std::nullopt;
-            array.push_back(std::move(*v));
-        }
-        return PlistValue(std::move(array));
-    }
-    if (isName(node, "dict")) {
-        std::vector<const xmlNode*> kids;
-        if (!elementChildren(node, kids) || kids.size() % 2 != 0) return std::nullopt;
-        PlistValue::Dict dict;
-        dict.reserve(kids.size() / 2);
-        for (std::size_t i = 0; i < kids.size(); i += 2) {
-            if (!isName(kids[i], "key")) return std::nullopt;
-            auto key = leafText(kids[i]);
-            if (!key) return std::nullopt;
-            auto v = readValue(kids[i + 1], depth + 1);
-            if (!v) return std::nullopt;
-            dict.emplace_back(std::move(*key), std::move(*v));
-        }
-        return PlistValue(std::move(dict));
-    }
+    if (isName(node, "array")) return readArray(node, depth);
+    if (isName(node, "dict")) return readDict(node, depth);
     return std::nullopt;
 }
 

@@ -107,13 +107,15 @@ std::vector<jchar> toUtf16(std::string_view s) {
     return out;
 }
 
-// Where AttachCurrentThread writes the environment: the NDK's <jni.h> declares it JNIEnv**,
-// the JDK's void**, and this converts to whichever the header asks for.
-struct EnvironmentOut {
-    JNIEnv** env;
-    operator JNIEnv**() const { return env; }  // NOLINT(google-explicit-constructor): either header's type
-    operator void**() const { return reinterpret_cast<void**>(env); }  // NOLINT(google-explicit-constructor)
-};
+// The NDK's <jni.h> declares AttachCurrentThread's out parameter JNIEnv**, the JDK's void**:
+// the call takes whichever the header at hand declares.
+template <class Vm>
+jint attachThread(Vm* vm, JNIEnv** env) {
+    if constexpr (requires(Vm * v, JNIEnv * *e) { v->AttachCurrentThread(e, nullptr); })
+        return vm->AttachCurrentThread(env, nullptr);
+    else
+        return vm->AttachCurrentThread(reinterpret_cast<void**>(env), nullptr);
+}
 
 JNIEnv* threadEnvironment() {
     JavaVM* vm = g_vm.load();
@@ -125,7 +127,7 @@ JNIEnv* threadEnvironment() {
         log("java", "cannot get the JNI environment for this thread");
         return nullptr;
     }
-    const jint attached = vm->AttachCurrentThread(EnvironmentOut{&env}, nullptr);
+    const jint attached = attachThread(vm, &env);
     if (attached != JNI_OK) {
         log("java", "cannot attach this thread to the Java VM");
         return nullptr;
@@ -177,7 +179,8 @@ bool callStatic(std::string_view cls, std::string_view method, std::string_view 
                 JniLocalRef<jstring> s(env, env->NewString(utf16.data(), static_cast<jsize>(utf16.size())));
                 if (!s) {  // out of Java memory: skip the call rather than pass a null
                     env->ExceptionClear();
-                    log("java", "cannot make a string argument for " + clsZ + "." + methodZ);
+                    log("java",
+                        std::string("cannot make a string argument for ").append(clsZ).append(".").append(methodZ));
                     return true;
                 }
                 v.l = s.get();

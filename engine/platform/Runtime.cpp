@@ -19,7 +19,7 @@ constexpr std::uint64_t kDefaultSeed = 0x4c756d657363610aULL;
 std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 struct Xoshiro256 {
-    std::uint64_t s[4];
+    std::uint64_t s[4] = {};
 
     explicit Xoshiro256(std::uint64_t seed) { reseed(seed); }
     void reseed(std::uint64_t seed) {
@@ -189,7 +189,8 @@ std::optional<std::time_t> parseLocalTime(std::string_view text) {
         if (month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month) && hour <= 23 && minute <= 59 &&
             second <= 59) {
             const std::int64_t days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-            return static_cast<std::time_t>(days * 86400 + hour * 3600 + minute * 60 + second);
+            const std::int64_t seconds = std::int64_t{hour} * 3600 + std::int64_t{minute} * 60 + second;
+            return static_cast<std::time_t>(days * 86400 + seconds);
         }
     }
     log("clock", "cannot read time \"" + std::string(text) + "\" (want YYYY-MM-DDTHH:MM:SS)");

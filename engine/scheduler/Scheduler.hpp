@@ -40,9 +40,9 @@ public:
 
 private:
     struct Timer {
-        Node* target;  // null once unscheduled
-        Node::Selector sel;
-        double interval;  // seconds; the delay for a one-shot
+        Node* target = nullptr;  // null once unscheduled
+        Node::Selector sel = nullptr;
+        double interval = 0;  // seconds; the delay for a one-shot
         double elapsed = 0;
         bool once = false;
     };

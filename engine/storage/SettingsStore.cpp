@@ -108,7 +108,6 @@ public:
     }
     std::size_t position() const { return m_pos; }
     bool atEnd() const { return m_pos == m_s.size(); }
-    std::string_view rest() const { return m_s.substr(m_pos); }
 
 private:
     std::string_view m_s;
