@@ -3,6 +3,7 @@
 #include "audio/Mp3Decoder.hpp"
 #include "audio/NullAudioDevice.hpp"
 #include "base/Log.hpp"
+#include "platform/FileRead.hpp"
 #include "platform/FileSystem.hpp"
 
 #include <algorithm>
@@ -111,7 +112,12 @@ void Audio::startMusicFeed() {
     std::unique_ptr<Mp3Decoder> decoder;
     std::string reason;
     if (m_music && m_music->path) {
-        decoder = Mp3Decoder::openFile(*m_music->path, reason);
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(*m_music->path, ec);
+        if (!ec && size > MusicFeed::kMaxFileBytes)
+            reason = "is refused: over " + byteSizeText(MusicFeed::kMaxFileBytes);
+        else
+            decoder = Mp3Decoder::openFile(*m_music->path, reason);
         if (!decoder) eng::log("audio", "\"" + m_music->file + "\" " + reason);
     }
     if (!decoder) {
