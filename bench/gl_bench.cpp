@@ -20,19 +20,16 @@
 #include <cmath>
 #include <cstdint>
 #include <ctime>
-#include <filesystem>
 #include <functional>
 #include <vector>
 
-#include "app/Entry.hpp"
+#include "SalonLaunch.hpp"
 #include "base/AutoreleasePool.hpp"
-#include "base/Log.hpp"
 #include "base/Ref.hpp"
 #include "base/Time.hpp"
 #include "common/Globals.hpp"
 #include "director/Director.hpp"
 #include "director/Screen.hpp"
-#include "platform/FileSystem.hpp"
 #include "render/Canvas.hpp"
 #include "render/GlPainter.hpp"
 #include "render/Image.hpp"
@@ -155,15 +152,7 @@ void BM_SalonHeaviestFrame(benchmark::State& state) {
         return;
     }
     static const bool launched = [] {
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() / "lumesca_gl_bench";
-        std::filesystem::create_directories(dir);
-        eng::setWritableDirectory(dir);
-        eng::setAssetDirectory(dir);
-        eng::setLogToStderr(false);
-        for (const char* name : {"Straight_Hair_1.png", "Curl_Hair_1.png", "Soft_Curl_Hair_1.png"})
-            static_cast<void>(eng::Image(20, 160, {90, 60, 30, 255}).savePng((dir / name).string()));
-        entry::nativeInit(kWidth, kHeight);
-        eng::Director::instance().startAnimation();
+        bench::LaunchSalonGame("lumesca_gl_bench");
         SelectedGirl = 1;
         eng::Director& director = eng::Director::instance();
         director.runWithScene(HairSalon::scene());

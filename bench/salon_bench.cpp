@@ -6,19 +6,16 @@
 // folder, strands 20 x 160 as in the tests.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
-#include "app/Entry.hpp"
+#include "SalonLaunch.hpp"
+
 #include "base/AutoreleasePool.hpp"
-#include "base/Log.hpp"
 #include "base/Time.hpp"
 #include "common/Globals.hpp"
 #include "director/Director.hpp"
 #include "director/Screen.hpp"
-#include "platform/FileSystem.hpp"
 #include "render/Canvas.hpp"
-#include "render/Image.hpp"
 #include "salon/HairSalon.hpp"
 #include "scene/Scene.hpp"
 
@@ -28,16 +25,7 @@ using namespace lumesca;
 
 void LaunchOnce() {
     static const bool launched = [] {
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() / "lumesca_salon_bench";
-        std::filesystem::create_directories(dir);
-        eng::setWritableDirectory(dir);
-        eng::setAssetDirectory(dir);
-        eng::setLogToStderr(false);
-        for (const char* name : {"Straight_Hair_1.png", "Curl_Hair_1.png", "Soft_Curl_Hair_1.png"})
-            static_cast<void>(eng::Image(20, 160, {90, 60, 30, 255}).savePng((dir / name).string()));
-        entry::nativeInit(768, 1024);
-        // The host's frame loop is what runs the clock; here the benchmark is the loop.
-        eng::Director::instance().startAnimation();
+        bench::LaunchSalonGame("lumesca_salon_bench");
         return true;
     }();
     static_cast<void>(launched);

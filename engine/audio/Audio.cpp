@@ -2,7 +2,9 @@
 
 #include "audio/Mp3Decoder.hpp"
 #include "audio/NullAudioDevice.hpp"
+#include "audio/Resampling.hpp"
 #include "base/Log.hpp"
+#include "platform/FileRead.hpp"
 #include "platform/FileSystem.hpp"
 
 #include <algorithm>
@@ -111,7 +113,12 @@ void Audio::startMusicFeed() {
     std::unique_ptr<Mp3Decoder> decoder;
     std::string reason;
     if (m_music && m_music->path) {
-        decoder = Mp3Decoder::openFile(*m_music->path, reason);
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(*m_music->path, ec);
+        if (!ec && size > MusicFeed::kMaxFileBytes)
+            reason = "is refused: over " + byteSizeText(MusicFeed::kMaxFileBytes);
+        else
+            decoder = Mp3Decoder::openFile(*m_music->path, reason);
         if (!decoder) eng::log("audio", "\"" + m_music->file + "\" " + reason);
     }
     if (!decoder) {
@@ -145,9 +152,7 @@ EffectId Audio::playEffect(std::string_view file, bool loop) {
     std::shared_ptr<const Clip> clip = path ? m_clips.clip(file, *path) : nullptr;
     if (clip) {
         const Mixer& mixer = *m_mixer;
-        auto* voice = new Voice{id, clip, loop,
-                                (static_cast<std::uint64_t>(clip->rate) << 32) /
-                                    static_cast<std::uint64_t>(mixer.format().rate)};
+        auto* voice = new Voice{id, clip, loop, resampling::step(clip->rate, mixer.format().rate)};
         m_effects.emplace(id, Effect{std::string(file), loop, false, true});
         send({MixerCommand::Kind::Play, id, 0, voice});
     } else if (loop) {

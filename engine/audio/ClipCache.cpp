@@ -4,6 +4,7 @@
 
 #include "audio/Mp3Decoder.hpp"
 #include "base/Log.hpp"
+#include "platform/FileRead.hpp"
 
 namespace eng {
 
@@ -17,9 +18,18 @@ std::shared_ptr<const Clip> ClipCache::clip(std::string_view name, const std::fi
 
     std::string reason;
     std::optional<Clip> decoded;
-    if (auto decoder = Mp3Decoder::openFile(path, reason)) decoded = decodeClip(*decoder, m_limit, reason);
+    ReadFailure failure = ReadFailure::unreadable;
+    if (const auto bytes = readWholeFile(path, kMaxFileBytes, &failure)) {
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
+        if (auto decoder = Mp3Decoder::openBytes({data, bytes->size()}, reason))
+            decoded = decodeClip(*decoder, m_limit, reason);
+    } else {
+        reason = failure == ReadFailure::tooLarge ? "is refused: over " + byteSizeText(kMaxFileBytes) : "cannot be read";
+    }
     if (!decoded) {
-        eng::log("audio", "\"" + std::string(name) + "\" " + reason);
+        std::string line = "\"";  // appended, not chained: GCC 12 warns wrongly on the chain
+        line.append(name).append("\" ").append(reason);
+        eng::log("audio", line);
         m_refused.insert(std::move(key));
         return nullptr;
     }

@@ -2,14 +2,17 @@
 // and kept for the next; past a memory cap the clip played longest ago is let go first. One
 // clip alone may take the whole cap and no more: a file whose decoded size would pass it is
 // refused from its header, before it is decoded.
-// A file that cannot be decoded (damaged, cut short, not an MP3, too big) gives no clip and
-// one log line naming it, `audio: "x.mp3" is cut short`; it is remembered as refused, so
-// later plays of it are silent without another line or another try.
+// An effect's file is read whole, and one over kMaxFileBytes is refused from its size,
+// unread. A file that cannot be read or decoded (too large, damaged, cut short, not an MP3,
+// too big decoded) gives no clip and one log line naming it, `audio: "x.mp3" is cut short`;
+// it is remembered as refused, so later plays of it are silent without another line or
+// another try.
 // Clips are shared: a voice still playing one keeps it alive after the cache let it go.
 // Engine thread only.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <list>
 #include <memory>
@@ -25,6 +28,8 @@ namespace eng {
 class ClipCache {
 public:
     static constexpr std::size_t kDefaultLimit = 16u << 20;  // bytes of decoded PCM
+    // An effect's MP3 file, in bytes: many times what a clip filling the cap takes.
+    static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{8} << 20;
 
     explicit ClipCache(std::size_t limitBytes = kDefaultLimit) : m_limit(limitBytes) {}
 

@@ -27,7 +27,7 @@ struct Mp3Decoder::Source {
             if (n < count && std::ferror(file)) return -1;
             return static_cast<ssize_t>(n);
         }
-        const std::size_t n = std::min(count, bytes.size() - at);
+        const std::size_t n = at < bytes.size() ? std::min(count, bytes.size() - at) : 0;
         if (n > 0) std::memcpy(out, bytes.data() + at, n);
         at += n;
         return static_cast<ssize_t>(n);
@@ -40,7 +40,8 @@ struct Mp3Decoder::Source {
         off_t base = 0;
         if (whence == SEEK_CUR) base = static_cast<off_t>(at);
         if (whence == SEEK_END) base = static_cast<off_t>(bytes.size());
-        if (offset < -base || offset > static_cast<off_t>(bytes.size()) - base) return -1;
+        // Past the end is allowed, as in a file: reads there find nothing.
+        if (offset < -base || offset > std::numeric_limits<off_t>::max() - base) return -1;
         at = static_cast<std::size_t>(base + offset);
         return static_cast<off_t>(at);
     }

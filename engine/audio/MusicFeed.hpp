@@ -22,6 +22,10 @@ namespace eng {
 
 class MusicFeed {
 public:
+    // A track's MP3 file, in bytes: over an hour at the usual rates. A larger one is refused
+    // from its size before it is opened, since opening reads it through once.
+    static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20;
+
     MusicFeed(std::unique_ptr<Mp3Decoder> decoder, bool loop, AudioFormat output);
     MusicFeed(const MusicFeed&) = delete;
     MusicFeed& operator=(const MusicFeed&) = delete;

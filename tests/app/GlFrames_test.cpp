@@ -184,6 +184,9 @@ class GlFrameTest : public GlFramesTest, public ::testing::WithParamInterface<Ga
 
 TEST_P(GlFrameTest, DrawnOnTheSurfaceLikeTheSoftwareFrame) {
     const GameFrame& frame = GetParam();
+#ifdef LUMESCA_EMULATED_CPU
+    GTEST_SKIP() << "hundreds of GL frames take minutes on an emulated CPU; the painter's own tests run here";
+#endif
     START_GL(frame.width, frame.height);
     frame.reach(*this);
     expectLikeTheSoftwareFrame(frame.name);

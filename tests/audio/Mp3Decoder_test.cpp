@@ -99,6 +99,22 @@ TEST_F(BadMp3, AClipOverTheCapIsRefusedFromItsHeader) {
     EXPECT_EQ(h.audio->clips().bytes(), 0u);
 }
 
+// Files far larger than any sound of the game are refused from their size, unread: 9 MiB
+// as an effect, 65 MiB as the music (holes, so the test writes nothing).
+TEST_F(BadMp3, FilesPastTheirSizeCapAreRefusedFromTheirSize) {
+    std::filesystem::copy_file(testing::audioFixture("tone.mp3"), m_dir.path() / "big.mp3");
+    std::filesystem::resize_file(m_dir.path() / "big.mp3", std::uintmax_t{9} << 20);
+    std::filesystem::copy_file(testing::audioFixture("tone.mp3"), m_dir.path() / "long.mp3");
+    std::filesystem::resize_file(m_dir.path() / "long.mp3", std::uintmax_t{65} << 20);
+    testing::HeardAudio h;
+    EXPECT_FALSE(h.audio->isEffectPlaying(h.audio->playEffect("big.mp3")));
+    h.audio->playMusic("long.mp3");
+    h.frames(10);
+    EXPECT_EQ(m_log.lines(), (std::vector<std::string>{"audio: \"big.mp3\" is refused: over 8 MiB",
+                                                       "audio: \"long.mp3\" is refused: over 64 MiB"}));
+    for (const float s : h.mixed) ASSERT_EQ(s, 0.0f);
+}
+
 TEST(Mp3Decoding, TheFixturesDecodeToTheirRatesChannelsAndLengths) {
     struct Case {
         const char* file;

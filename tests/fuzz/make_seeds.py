@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the fuzz targets' seed corpus (corpus/<target>/): a few small, valid inputs of each
 kind, so the fuzzer starts from files that reach deep into each parser. Run from anywhere;
-the output is committed, and running it again gives the same bytes."""
+the output is committed, and running it again gives the same bytes. The MP3 seeds are the
+audio tests' committed fixtures (tests/audio/fixtures), whole and altered."""
 import base64
 import gzip
 import os
@@ -123,3 +124,20 @@ write("script", "touches.script", b"down 136 730 2\nmove 140 728 2\nup 140 728 2
 write("script", "host.script", b"pause\nresume\nsurface 384x512\ncallback ScaleMyView\n"
                                 b"callback saveShareCallback\nsettings\nglobals\necho hello # a comment\n")
 write("script", "screens.script", b"open HairSalon\nframes 2\nopen HelloWorld\nset music 0\nframes 1\ndump\n")
+
+
+def fixture(name):
+    with open(os.path.join(HERE, "..", "audio", "fixtures", name), "rb") as f:
+        return f.read()
+
+
+TONE = fixture("tone.mp3")
+write("mp3", "tone_44k_mono.mp3", TONE)
+write("mp3", "click_44k_mono.mp3", fixture("click.mp3"))
+write("mp3", "stereo_22k.mp3", fixture("stereo22k.mp3"))
+write("mp3", "tone_cut_short.mp3", TONE[:len(TONE) * 2 // 3 + 17])
+info = TONE.find(b"Info")
+write("mp3", "tone_huge_count.mp3", TONE[:info + 8] + b"\x7f\xff\xff\xff" + TONE[info + 12:])
+# An ID3 tag of 16 bytes, synch-safe size, in front of the tone.
+write("mp3", "tone_after_tag.mp3", b"ID3\x04\x00\x00\x00\x00\x00\x10" + bytes(16) + TONE)
+

@@ -79,6 +79,14 @@ void background(Canvas& canvas, const Texture& opaque) {
     canvas.drawTexture(opaque, Rect(0, 0, 7, 5), {160, 120}, Affine::identity());
 }
 
+// A turned picture half outside a clip: the stretch moves its edges, the clip's and the texels'.
+void clippedTurnedPicture(Canvas& c, const Texture& p, const Texture& o) {
+    background(c, o);
+    c.pushClip(Rect(20, 20, 100, 70));
+    c.drawTexture(p, Rect(0, 0, 12, 9), {48, 36}, Affine::translation(30, 30) * Affine::rotation(15));
+    c.popClip();
+}
+
 // Every kind of call the canvas has, a few at a time; each case sets the two executors apart
 // if one of them gets its part wrong.
 const std::vector<DrawingCase>& drawingCases() {
@@ -152,20 +160,8 @@ const std::vector<DrawingCase>& drawingCases() {
              c.composite(std::move(layer), 150);
              c.popClip();
          }},
-        {"stretched onto a tall surface", 120, 300,
-         [](Canvas& c, const Texture& p, const Texture& o) {
-             background(c, o);
-             c.pushClip(Rect(20, 20, 100, 70));
-             c.drawTexture(p, Rect(0, 0, 12, 9), {48, 36}, Affine::translation(30, 30) * Affine::rotation(15));
-             c.popClip();
-         }},
-        {"stretched onto a wide surface", 400, 90,
-         [](Canvas& c, const Texture& p, const Texture& o) {
-             background(c, o);
-             c.pushClip(Rect(20, 20, 100, 70));
-             c.drawTexture(p, Rect(0, 0, 12, 9), {48, 36}, Affine::translation(30, 30) * Affine::rotation(15));
-             c.popClip();
-         }},
+        {"stretched onto a tall surface", 120, 300, clippedTurnedPicture},
+        {"stretched onto a wide surface", 400, 90, clippedTurnedPicture},
     };
     return cases;
 }
