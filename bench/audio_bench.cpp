@@ -19,6 +19,7 @@
 #include "audio/Mixer.hpp"
 #include "audio/Mp3Decoder.hpp"
 #include "audio/MusicFeed.hpp"
+#include "audio/Resampling.hpp"
 #include "base/Log.hpp"
 
 namespace {
@@ -49,7 +50,7 @@ void BM_MixBlockOfEightEffectsAndMusic(benchmark::State& state) {
     for (unsigned i = 0; i < 8; ++i) {
         const auto& clip = i % 2 ? stereo : tone;
         voices.push_back(std::make_unique<Voice>(
-            Voice{i + 1, clip, true, (static_cast<std::uint64_t>(clip->rate) << 32) / 44100}));
+            Voice{i + 1, clip, true, resampling::step(clip->rate, format.rate)}));
         mixer.send({MixerCommand::Kind::Play, i + 1, 0, voices.back().get()});
     }
     std::string reason;

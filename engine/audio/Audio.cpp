@@ -2,6 +2,7 @@
 
 #include "audio/Mp3Decoder.hpp"
 #include "audio/NullAudioDevice.hpp"
+#include "audio/Resampling.hpp"
 #include "base/Log.hpp"
 #include "platform/FileRead.hpp"
 #include "platform/FileSystem.hpp"
@@ -151,9 +152,7 @@ EffectId Audio::playEffect(std::string_view file, bool loop) {
     std::shared_ptr<const Clip> clip = path ? m_clips.clip(file, *path) : nullptr;
     if (clip) {
         const Mixer& mixer = *m_mixer;
-        auto* voice = new Voice{id, clip, loop,
-                                (static_cast<std::uint64_t>(clip->rate) << 32) /
-                                    static_cast<std::uint64_t>(mixer.format().rate)};
+        auto* voice = new Voice{id, clip, loop, resampling::step(clip->rate, mixer.format().rate)};
         m_effects.emplace(id, Effect{std::string(file), loop, false, true});
         send({MixerCommand::Kind::Play, id, 0, voice});
     } else if (loop) {

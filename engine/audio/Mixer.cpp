@@ -1,5 +1,7 @@
 #include "audio/Mixer.hpp"
 
+#include "audio/Resampling.hpp"
+
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -8,9 +10,6 @@ namespace eng {
 namespace {
 
 constexpr std::size_t kChunkFrames = 256;
-constexpr std::uint64_t kOne = std::uint64_t{1} << 32;
-constexpr float kFraction = 1.0f / 4294967296.0f;
-constexpr float kSampleScale = 1.0f / 32768.0f;
 
 // Adds the voice at `gain` into `frames` frames of `out`; false once it has played its last
 // frame (a looping voice never ends).
@@ -20,30 +19,20 @@ bool mixVoice(Voice& v, float* out, std::size_t frames, float gain) {
     const std::size_t length = clip.frames();
     const std::int16_t* s = clip.samples.data();
     const std::uint64_t end = static_cast<std::uint64_t>(length) << 32;
-    gain *= kSampleScale;
     for (std::size_t i = 0; i < frames; ++i) {
         if (v.position >= end) {
             if (!v.loop) return false;
             v.position %= end;
         }
         const std::size_t at = static_cast<std::size_t>(v.position >> 32);
-        float left = 0, right = 0;
-        if (v.step == kOne) {
-            left = s[at * In];
-            right = In == 2 ? s[at * In + 1] : left;
-        } else {
-            const std::size_t next = at + 1 < length ? at + 1 : (v.loop ? 0 : at);
-            const float t = static_cast<float>(v.position & (kOne - 1)) * kFraction;
-            const std::int16_t* a = s + at * In;
-            const std::int16_t* b = s + next * In;
-            left = a[0] + (b[0] - a[0]) * t;
-            right = In == 2 ? a[1] + (b[1] - a[1]) * t : left;
-        }
+        const std::size_t next = at + 1 < length ? at + 1 : (v.loop ? 0 : at);
+        // At the clip's own rate the fraction is 0 and the frame is the clip's.
+        const resampling::Frame f = resampling::between<In>(s + at * In, s + next * In, v.position);
         if constexpr (Out == 2) {
-            out[i * 2] += left * gain;
-            out[i * 2 + 1] += right * gain;
+            out[i * 2] += f.left * gain;
+            out[i * 2 + 1] += f.right * gain;
         } else {
-            out[i] += (In == 2 ? (left + right) * 0.5f : left) * gain;
+            out[i] += (f.left + f.right) * 0.5f * gain;
         }
         v.position += v.step;
     }

@@ -1,5 +1,7 @@
 #include "audio/MusicFeed.hpp"
 
+#include "audio/Resampling.hpp"
+
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -11,9 +13,6 @@ namespace {
 constexpr std::size_t kInputFrames = 4096;   // decoded at a time
 constexpr std::size_t kBatchFrames = 512;    // resampled at a time, before one write to the ring
 constexpr double kAheadSeconds = 0.5;        // what the ring holds: many engine frames' worth
-constexpr std::uint64_t kOne = std::uint64_t{1} << 32;
-constexpr float kFraction = 1.0f / 4294967296.0f;
-constexpr float kSampleScale = 1.0f / 32768.0f;
 
 }  // namespace
 
@@ -21,7 +20,7 @@ MusicFeed::MusicFeed(std::unique_ptr<Mp3Decoder> decoder, bool loop, AudioFormat
     : m_decoder(std::move(decoder)),
       m_loop(loop),
       m_output(output),
-      m_step((static_cast<std::uint64_t>(m_decoder->rate()) << 32) / static_cast<std::uint64_t>(output.rate)),
+      m_step(resampling::step(m_decoder->rate(), output.rate)),
       m_input(kInputFrames * static_cast<std::size_t>(m_decoder->channels())),
       m_ring(static_cast<std::size_t>(output.rate * kAheadSeconds) * static_cast<std::size_t>(output.channels)) {}
 
@@ -62,16 +61,14 @@ std::optional<std::string> MusicFeed::fill() {
                 }
                 continue;
             }
-            const float t = static_cast<float>(m_position & (kOne - 1)) * kFraction;
             const std::int16_t* a = &m_input[at * in];
-            const std::int16_t* b = a + in;
-            const float left = (a[0] + (b[0] - a[0]) * t) * kSampleScale;
-            const float right = in == 2 ? (a[1] + (b[1] - a[1]) * t) * kSampleScale : left;
+            const resampling::Frame f =
+                in == 2 ? resampling::between<2>(a, a + 2, m_position) : resampling::between<1>(a, a + 1, m_position);
             if (out == 2) {
-                batch[n * 2] = left;
-                batch[n * 2 + 1] = right;
+                batch[n * 2] = f.left;
+                batch[n * 2 + 1] = f.right;
             } else {
-                batch[n] = (left + right) * 0.5f;
+                batch[n] = (f.left + f.right) * 0.5f;
             }
             ++n;
             m_position += m_step;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "FuzzScratch.hpp"
-#include "ScriptHost.hpp"
+#include "host/ScriptHost.hpp"
 #include "base/Log.hpp"
 
 namespace {
