@@ -14,6 +14,7 @@
 #include "base/Ref.hpp"
 #include "render/Canvas.hpp"
 #include "render/Texture.hpp"
+#include "render/TextureCache.hpp"
 #include "support/EglContext.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/FrameCompare.hpp"
@@ -212,6 +213,33 @@ TEST_F(GlPainterTest, PicturesAreUploadedOnceAndFreedWhenTheTextureGoes) {
     EXPECT_EQ(painter.uploadedTextures(), 2u);
     frame();
     EXPECT_EQ(painter.uploads() - before, 3u);
+}
+
+TEST_F(GlPainterTest, EmptyingTheCacheKeepsTheUploadOfAPictureOnScreenAndFreesOneNobodyShows) {
+    const auto gl = context(160, 120);
+    REQUIRE_GL(gl);
+    GlPainter& painter = GlPainter::instance();
+    TextureCache& cache = TextureCache::instance();
+    const RefPtr<Texture> shown(cache.addTexture("shown", patternImage(6, 6, false)));  // a sprite holds it
+    cache.addTexture("cached only", patternImage(5, 5, false));
+    AutoreleasePool::instance().drain();
+    auto frame = [&](bool withCachedOnly) {
+        Canvas canvas(160, 120, Canvas::Mode::record);
+        background(canvas, *m_opaque);
+        canvas.drawTexture(*shown, Affine::translation(10, 10));
+        if (withCachedOnly) canvas.drawTexture(*cache.findTexture("cached only"), Affine::translation(60, 10));
+        static_cast<void>(drawWithGl(canvas, 160, 120));
+    };
+    const std::uint64_t before = painter.uploads();
+    frame(true);
+    EXPECT_EQ(painter.uploadedTextures(), 3u);
+    cache.removeAll();  // as before the share capture
+    EXPECT_EQ(painter.uploadedTextures(), 2u) << "the picture only the cache held is gone, and its upload";
+    EXPECT_EQ(cache.textureForFile("shown"), shown.get()) << "a picture on screen is handed out again";
+    frame(false);
+    frame(false);
+    EXPECT_EQ(painter.uploads() - before, 3u) << "nothing is uploaded again";
+    cache.removeAll();
 }
 
 TEST_F(GlPainterTest, ConsecutiveCallsWithOnePictureBlendAndClipAreOneDraw) {
