@@ -9,13 +9,12 @@
 #include <string>
 
 #include "SalonLaunch.hpp"
+#include "ScreenFrames.hpp"
 
 #include "base/AutoreleasePool.hpp"
 #include "base/Time.hpp"
 #include "common/Globals.hpp"
 #include "director/Director.hpp"
-#include "director/Screen.hpp"
-#include "render/Canvas.hpp"
 #include "salon/HairSalon.hpp"
 #include "scene/Scene.hpp"
 
@@ -60,15 +59,6 @@ void BM_StepSalon(benchmark::State& state) {
     state.counters["salon"] = dynamic_cast<HairSalon*>(director.runningScene()->children().front()) != nullptr;
 }
 
-// Draws the screen as a frame of the game does and reads it back.
-void DrawFrames(benchmark::State& state) {
-    eng::Canvas canvas(768, 1024);
-    for (auto _ : state) {
-        eng::drawScreen(canvas);
-        benchmark::DoNotOptimize(canvas.premultiplied().data());
-    }
-}
-
 HairSalon* RunSalon(int girl) {
     eng::Director& director = eng::Director::instance();
     director.runWithScene(BuildSalon(girl));
@@ -79,7 +69,7 @@ HairSalon* RunSalon(int girl) {
 void BM_DrawSalon(benchmark::State& state) {
     LaunchOnce();
     RunSalon(static_cast<int>(state.range(0)));
-    DrawFrames(state);
+    bench::DrawScreenFrames(state, true);
 }
 
 // Half-way through a shampoo stroke down the hair: bubbles over the strands.
@@ -94,12 +84,17 @@ void BM_DrawSalonMidStroke(benchmark::State& state) {
         salon->Shampoo_Method({330.0f + float(i) * 4, 760.0f - float(i) * 6});
         eng::Director::instance().step(static_cast<float>(eng::kFrameSeconds));
     }
-    DrawFrames(state);
+    bench::DrawScreenFrames(state, state.range(1) != 0);
 }
 
 BENCHMARK(BM_BuildSalon)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepSalon)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawSalon)->DenseRange(1, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DrawSalonMidStroke)->DenseRange(1, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Each girl, through the wide blend (1) and the scalar reference (0).
+BENCHMARK(BM_DrawSalonMidStroke)
+    ->ArgNames({"girl", "wide"})
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -10,18 +10,17 @@
 #include <filesystem>
 #include <utility>
 
+#include "ScreenFrames.hpp"
 #include "app/Entry.hpp"
 #include "base/AutoreleasePool.hpp"
 #include "base/Log.hpp"
 #include "base/Time.hpp"
 #include "common/Globals.hpp"
 #include "director/Director.hpp"
-#include "director/Screen.hpp"
 #include "director/Transition.hpp"
 #include "director/View.hpp"
 #include "input/Touch.hpp"
 #include "platform/FileSystem.hpp"
-#include "render/Canvas.hpp"
 #include "render/Image.hpp"
 #include "render/Sprite.hpp"
 #include "scene/Scene.hpp"
@@ -140,19 +139,10 @@ void BM_ToolMove(benchmark::State& state) {
     director.step(static_cast<float>(eng::kFrameSeconds));
 }
 
-// Draws the screen as a frame of the game does and reads it back.
-void DrawFrames(benchmark::State& state) {
-    eng::Canvas canvas(768, 1024);
-    for (auto _ : state) {
-        eng::drawScreen(canvas);
-        benchmark::DoNotOptimize(canvas.premultiplied().data());
-    }
-}
-
 void BM_DrawSecondSalon(benchmark::State& state) {
     LaunchOnce();
     RunSalon();
-    DrawFrames(state);
+    bench::DrawScreenFrames(state, state.range(0) != 0);
 }
 
 // Half-way through a one-second cross-fade from Dubai's first salon into this one: both scenes
@@ -169,13 +159,19 @@ void BM_DrawCrossFadeIntoSecondSalon(benchmark::State& state) {
         state.SkipWithError("the cross-fade is not running");
         return;
     }
-    DrawFrames(state);
+    bench::DrawScreenFrames(state, state.range(0) != 0);
 }
 
 }  // namespace
 
-BENCHMARK(BM_DrawSecondSalon)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DrawCrossFadeIntoSecondSalon)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Through the wide blend (1) and the scalar reference (0).
+BENCHMARK(BM_DrawSecondSalon)->ArgName("wide")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawCrossFadeIntoSecondSalon)
+    ->ArgName("wide")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_BuildSecondSalon)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepSecondSalonAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepSecondSalonDryerStroke)->Unit(benchmark::kMicrosecond);

@@ -51,79 +51,87 @@ const char* hostUsage() {
            "                   (32-bit float, 44.1 kHz stereo; not with --audio or --window)\n";
 }
 
+namespace {
+
+// One row per option: a new option is a new row. A flag names the value it sets and takes no
+// value; any other option takes the next word, and `apply` says what is wrong with it, or
+// nothing.
+struct OptionRow {
+    std::string_view name;
+    bool HostOptions::*flag = nullptr;
+    std::string (*apply)(HostOptions& o, const std::string& value) = nullptr;
+};
+
+// clang-format off
+const OptionRow kOptions[] = {
+    {.name = "-h",       .flag = &HostOptions::help},
+    {.name = "--help",   .flag = &HostOptions::help},
+    {.name = "--window", .flag = &HostOptions::window},
+    {.name = "--audio",  .flag = &HostOptions::audio},
+    {.name = "--assets",   .apply = [](HostOptions& o, const std::string& v) { o.assets = v; return std::string(); }},
+    {.name = "--data",     .apply = [](HostOptions& o, const std::string& v) { o.data = v; return std::string(); }},
+    {.name = "--language", .apply = [](HostOptions& o, const std::string& v) { o.language = v; return std::string(); }},
+    {.name = "--surface", .apply = [](HostOptions& o, const std::string& v) {
+         const auto size = parseSurface(v);
+         if (!size) return "--surface wants WxH with positive integers, not \"" + v + "\"";
+         o.surface = *size;
+         return std::string();
+     }},
+    {.name = "--clock", .apply = [](HostOptions& o, const std::string& v) {
+         o.clock = eng::parseLocalTime(v);
+         return o.clock ? std::string() : "--clock wants YYYY-MM-DDTHH:MM:SS, not \"" + v + "\"";
+     }},
+    {.name = "--seed", .apply = [](HostOptions& o, const std::string& v) {
+         o.seed = parseWhole<std::uint64_t>(v);
+         return o.seed ? std::string() : "--seed wants a non-negative integer, not \"" + v + "\"";
+     }},
+    {.name = "--audio-out", .apply = [](HostOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("--audio-out wants a file name");
+         o.audioOut = v;
+         return std::string();
+     }},
+    {.name = "--missing", .apply = [](HostOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("--missing wants a class path or Class.method");
+         o.missing.push_back(v);
+         return std::string();
+     }},
+};
+// clang-format on
+
+const OptionRow* findOption(std::string_view name) {
+    for (const OptionRow& row : kOptions)
+        if (row.name == name) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
 OptionsResult parseHostOptions(const std::vector<std::string>& args) {
     OptionsResult result;
     HostOptions& o = result.options;
     bool haveScript = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "-h" || arg == "--help") {
-            o.help = true;
-            continue;
-        }
-        if (arg == "--window") {
-            o.window = true;
-            continue;
-        }
-        if (arg == "--audio") {
-            o.audio = true;
-            continue;
-        }
-        if (arg.size() > 2 && arg.starts_with("--")) {
-            if (i + 1 >= args.size()) {
-                result.error = "option " + arg + " needs a value";
+        const OptionRow* row = findOption(arg);
+        const bool looksLikeOption = row || (arg.size() > 2 && arg.starts_with("--"));
+        if (!looksLikeOption) {
+            if (haveScript) {
+                result.error = "more than one script given: \"" + o.script + "\" and \"" + arg + "\"";
                 return result;
             }
+            o.script = arg;
+            haveScript = true;
+            continue;
+        }
+        if (row && row->flag) {
+            o.*(row->flag) = true;
+        } else if (i + 1 >= args.size()) {
+            result.error = "option " + arg + " needs a value";
+        } else {
             const std::string& value = args[++i];
-            if (arg == "--assets") {
-                o.assets = value;
-            } else if (arg == "--data") {
-                o.data = value;
-            } else if (arg == "--surface") {
-                const auto size = parseSurface(value);
-                if (!size) {
-                    result.error = "--surface wants WxH with positive integers, not \"" + value + "\"";
-                    return result;
-                }
-                o.surface = *size;
-            } else if (arg == "--language") {
-                o.language = value;
-            } else if (arg == "--clock") {
-                o.clock = eng::parseLocalTime(value);
-                if (!o.clock) {
-                    result.error = "--clock wants YYYY-MM-DDTHH:MM:SS, not \"" + value + "\"";
-                    return result;
-                }
-            } else if (arg == "--seed") {
-                o.seed = parseWhole<std::uint64_t>(value);
-                if (!o.seed) {
-                    result.error = "--seed wants a non-negative integer, not \"" + value + "\"";
-                    return result;
-                }
-            } else if (arg == "--audio-out") {
-                if (value.empty()) {
-                    result.error = "--audio-out wants a file name";
-                    return result;
-                }
-                o.audioOut = value;
-            } else if (arg == "--missing") {
-                if (value.empty()) {
-                    result.error = "--missing wants a class path or Class.method";
-                    return result;
-                }
-                o.missing.push_back(value);
-            } else {
-                result.error = "unknown option " + arg;
-                return result;
-            }
-            continue;
+            result.error = row ? row->apply(o, value) : "unknown option " + arg;
         }
-        if (haveScript) {
-            result.error = "more than one script given: \"" + o.script + "\" and \"" + arg + "\"";
-            return result;
-        }
-        o.script = arg;
-        haveScript = true;
+        if (!result.error.empty()) return result;
     }
     // The file holds what the null device mixed; a real output has its own clock.
     if ((o.audio || o.window) && !o.audioOut.empty())

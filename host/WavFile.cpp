@@ -1,5 +1,6 @@
 #include "host/WavFile.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -27,9 +28,9 @@ std::array<unsigned char, kHeaderBytes> header(int rate, int channels, std::uint
     const auto data = static_cast<std::uint32_t>(std::min<std::uint64_t>(bytes, 0xFFFFFFFFu - kHeaderBytes));
     std::array<unsigned char, kHeaderBytes> h{};
     unsigned char* p = h.data();
-    std::memcpy(p, "RIFF", 4);
+    std::copy_n("RIFF", 4, p);
     put32(p + 4, static_cast<std::uint32_t>(kHeaderBytes - 8) + data);
-    std::memcpy(p + 8, "WAVEfmt ", 8);
+    std::copy_n("WAVEfmt ", 8, p + 8);
     put32(p + 16, 18);
     put16(p + 20, kFloatFormat);
     put16(p + 22, static_cast<std::uint32_t>(channels));
@@ -38,10 +39,10 @@ std::array<unsigned char, kHeaderBytes> header(int rate, int channels, std::uint
     put16(p + 32, static_cast<std::uint32_t>(channels * 4));
     put16(p + 34, 32);
     put16(p + 36, 0);
-    std::memcpy(p + 38, "fact", 4);
+    std::copy_n("fact", 4, p + 38);
     put32(p + 42, 4);
     put32(p + 46, static_cast<std::uint32_t>(std::min<std::uint64_t>(frames, 0xFFFFFFFFu)));
-    std::memcpy(p + 50, "data", 4);
+    std::copy_n("data", 4, p + 50);
     put32(p + 54, data);
     return h;
 }

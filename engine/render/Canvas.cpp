@@ -183,6 +183,60 @@ inline int clampToInt(double v, int lo, int hi) {
 // Walks the pixels of the box [x0, x1) x [y0, y1) whose centres fall inside the quad
 // (0,0)-(quad) mapped by `toWorld`, calling span(row, firstColumn, count, u0, v0, du, dv) with
 // the quad's local coordinates at the first centre and their step per column.
+// The texels a picture is read from: its premultiplied pixels and the rectangle of them that
+// a draw may reach.
+struct TexelWindow {
+    const Pixel* texels;
+    int width;  // of the whole picture, in texels
+    int sMin, sMax, tMin, tMax;
+};
+
+// A scaled or turned span: the nearest texels gathered a chunk at a time, then blended. The
+// walk is a straight line, so the pixels whose texel needs no clamping form one run, found once
+// per chunk; only the few at its ends are clamped. Texel coordinates are 16.16 fixed point.
+template <Kind K, Mod M>
+void walkSpan(Pixel* dst, int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
+              const TexelWindow& w, const Factors& f) {
+    const Pixel* texels = w.texels;
+    const int texW = w.width;
+    const int sMin = w.sMin, sMax = w.sMax, tMin = w.tMin, tMax = w.tMax;
+    constexpr int kChunk = 128;
+    Pixel gathered[kChunk];
+    std::int64_t sx = s, sy = t;
+    for (int done = 0; done < count; done += kChunk) {
+        const int n = std::min(kChunk, count - done);
+        int a = 0, b = n;
+        unclampedRun(sx, ds, sMin, sMax, a, b);
+        unclampedRun(sy, dt, tMin, tMax, a, b);
+        auto clamped = [&](int i) {
+            const int tx = std::clamp(static_cast<int>((sx + ds * i) >> 16), sMin, sMax);
+            const int ty = std::clamp(static_cast<int>((sy + dt * i) >> 16), tMin, tMax);
+            gathered[i] = texels[static_cast<size_t>(ty) * texW + tx];
+        };
+        int i = 0;
+        for (; i < a; ++i) clamped(i);
+        std::int64_t x = sx + ds * i, y = sy + dt * i;
+        // Inside a picture under 32768 texels a side every coordinate, and every index, fits
+        // 32 bits, and so does a step that stays inside for two texels or more.
+        constexpr std::int64_t kFits = std::int64_t{1} << 30;
+        if (b - i >= 2 && sMax < 32767 && tMax < 32767 && std::abs(ds) < kFits && std::abs(dt) < kFits) {
+            const int fetched = span_blend::gather(reinterpret_cast<std::uint32_t*>(gathered + i),
+                                                   reinterpret_cast<const std::uint32_t*>(texels), texW,
+                                                   static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
+                                                   static_cast<std::int32_t>(ds), static_cast<std::int32_t>(dt), b - i);
+            i += fetched;
+            x += ds * fetched;
+            y += dt * fetched;
+        }
+        for (; i < b; ++i, x += ds, y += dt)
+            gathered[i] = texels[static_cast<size_t>(y >> 16) * texW + static_cast<size_t>(x >> 16)];
+        for (i = std::max(i, a); i < n; ++i) clamped(i);
+        sx += ds * n;
+        sy += dt * n;
+        blendSpan<K, M, false>(dst + done, gathered, n, f);
+    }
+}
+
 template <class Span>
 void scanQuad(int frameHeight, Size quad, const Affine& toWorld, int x0, int y0, int x1, int y1, Span&& span) {
     if (x0 >= x1 || y0 >= y1 || !(quad.width > 0) || !(quad.height > 0) || !toWorld.invertible()) return;
@@ -219,9 +273,7 @@ void Canvas::setThreads(int threads) {
 
 int Canvas::threads() { return renderThreads(); }
 
-bool Canvas::deferring() const {
-    return m_mode == Mode::record || (threads() > 1 && height() >= 2 * kMinBandRows);
-}
+bool Canvas::deferring() const { return m_mode == Mode::record || (threads() > 1 && height() >= 2 * kMinBandRows); }
 
 std::vector<Canvas::Command> Canvas::takeRecording() {
     std::vector<Command> out;
@@ -395,44 +447,7 @@ void Canvas::rasterTexture(Box clip, const Texture& texture, const Rect& texRect
                     return;
                 }
             }
-            // Scaled or turned: gather the nearest texels a chunk at a time, then blend. The
-            // walk is a straight line, so the pixels whose texel needs no clamping form one
-            // run, found once per chunk; only the few at its ends are clamped.
-            constexpr int kChunk = 128;
-            Pixel gathered[kChunk];
-            std::int64_t sx = s, sy = t;
-            for (int done = 0; done < count; done += kChunk) {
-                const int n = std::min(kChunk, count - done);
-                int a = 0, b = n;
-                unclampedRun(sx, ds, sMin, sMax, a, b);
-                unclampedRun(sy, dt, tMin, tMax, a, b);
-                auto clamped = [&](int i) {
-                    const int tx = std::clamp(static_cast<int>((sx + ds * i) >> 16), sMin, sMax);
-                    const int ty = std::clamp(static_cast<int>((sy + dt * i) >> 16), tMin, tMax);
-                    gathered[i] = texels[static_cast<size_t>(ty) * texW + tx];
-                };
-                int i = 0;
-                for (; i < a; ++i) clamped(i);
-                std::int64_t x = sx + ds * i, y = sy + dt * i;
-                // Inside a picture under 32768 texels a side every coordinate, and every index,
-                // fits 32 bits, and so does a step that stays inside for two texels or more.
-                constexpr std::int64_t kFits = std::int64_t{1} << 30;
-                if (b - i >= 2 && sMax < 32767 && tMax < 32767 && std::abs(ds) < kFits && std::abs(dt) < kFits) {
-                    const int fetched = span_blend::gather(
-                        reinterpret_cast<std::uint32_t*>(gathered + i), reinterpret_cast<const std::uint32_t*>(texels),
-                        texW, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), static_cast<std::int32_t>(ds),
-                        static_cast<std::int32_t>(dt), b - i);
-                    i += fetched;
-                    x += ds * fetched;
-                    y += dt * fetched;
-                }
-                for (; i < b; ++i, x += ds, y += dt)
-                    gathered[i] = texels[static_cast<size_t>(y >> 16) * texW + static_cast<size_t>(x >> 16)];
-                for (i = std::max(i, a); i < n; ++i) clamped(i);
-                sx += ds * n;
-                sy += dt * n;
-                blendSpan<K, M, false>(dst + done, gathered, n, f);
-            }
+            walkSpan<K, M>(dst, count, s, t, ds, dt, {texels, texW, sMin, sMax, tMin, tMax}, f);
         });
     };
     auto steps = [&](double u, double v, double du, double dv, std::int64_t out[4]) {
@@ -569,7 +584,6 @@ void Canvas::compositeRows(const Canvas& other, Box clip, std::uint8_t opacity) 
                  [&](auto k, auto m) { blendSpan<decltype(k)::value, decltype(m)::value, false>(dst, src, count, f); });
     }
 }
-
 
 Pixel Canvas::pixelAt(int x, int y) const {
     assert(x >= 0 && y >= 0 && x < width() && y < height() && "pixel outside the canvas");

@@ -186,6 +186,93 @@ bool unfilter(std::uint8_t* data, std::size_t rows, std::size_t rowBytes, std::s
     return true;
 }
 
+// What the chunks of a common picture have said so far.
+struct CommonPng {
+    std::uint32_t width = 0, height = 0;
+    int colorType = -1;  // none until the header
+    Pixel palette[256] = {};
+    int paletteSize = 0;
+    bool transparency = false, seenData = false, dataEnded = false, ended = false;
+    std::vector<std::uint8_t> packed;  // the image data chunks, joined
+};
+
+bool takeHeader(CommonPng& png, const std::uint8_t* data, std::uint32_t length) {
+    if (png.colorType >= 0 || length != 13) return false;
+    png.width = readBigEndian(data);
+    png.height = readBigEndian(data + 4);
+    png.colorType = data[9];
+    if (data[8] != 8 || data[10] != 0 || data[11] != 0 || data[12] != 0) return false;
+    const int c = png.colorType;
+    if (c != 0 && c != 2 && c != 3 && c != 4 && c != 6) return false;
+    return png.width > 0 && png.height > 0 && png.width <= kMaxSide && png.height <= kMaxSide &&
+           std::int64_t{png.width} * png.height <= Image::kMaxPixels;
+}
+
+// One chunk whose CRC has been checked; false when this reader finds it odd.
+bool takeChunk(CommonPng& png, const std::uint8_t* type, const std::uint8_t* data, std::uint32_t length) {
+    auto is = [type](const char* name) { return std::memcmp(type, name, 4) == 0; };
+    if (png.seenData && !is("IDAT")) png.dataEnded = true;
+    if (is("IHDR")) return takeHeader(png, data, length);
+    if (png.colorType < 0) return false;  // the header comes first
+    if (is("PLTE")) {
+        if (png.colorType == 0 || png.colorType == 4 || png.seenData || png.paletteSize > 0 || length == 0 ||
+            length % 3 != 0 || length > 768)
+            return false;
+        png.paletteSize = static_cast<int>(length / 3);
+        for (std::size_t i = 0; i < length / 3; ++i)
+            png.palette[i] = {data[i * 3], data[i * 3 + 1], data[i * 3 + 2], 255};
+        return true;
+    }
+    if (is("tRNS")) {
+        if (png.colorType != 3 || png.seenData || png.transparency || png.paletteSize == 0 ||
+            length > static_cast<std::uint32_t>(png.paletteSize))
+            return false;
+        png.transparency = true;
+        for (std::uint32_t i = 0; i < length; ++i) png.palette[i].a = data[i];
+        return true;
+    }
+    if (is("IDAT")) {
+        if (png.dataEnded || (png.colorType == 3 && png.paletteSize == 0)) return false;
+        png.seenData = true;
+        png.packed.insert(png.packed.end(), data, data + length);
+        return true;
+    }
+    if (is("IEND")) {
+        png.ended = true;
+        return true;
+    }
+    const bool critical = !(type[0] & 0x20);
+    return !critical;  // a critical chunk we do not know is refused, an ancillary one skipped
+}
+
+// The unfiltered rows (each after its filter byte) as pixels.
+std::optional<Image> expandRows(const CommonPng& png, const std::vector<std::uint8_t>& raw, std::size_t rowBytes) {
+    const std::size_t width = png.width;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    for (std::uint32_t y = 0; y < png.height; ++y) {
+        const std::uint8_t* src = raw.data() + std::size_t{y} * (rowBytes + 1) + 1;
+        Pixel* dst = &image.at(0, static_cast<int>(y));
+        switch (png.colorType) {
+            case 6: std::memcpy(dst, src, rowBytes); break;
+            case 2:
+                for (std::size_t x = 0; x < width; ++x) dst[x] = {src[x * 3], src[x * 3 + 1], src[x * 3 + 2], 255};
+                break;
+            case 4:
+                for (std::size_t x = 0; x < width; ++x) dst[x] = {src[x * 2], src[x * 2], src[x * 2], src[x * 2 + 1]};
+                break;
+            case 0:
+                for (std::size_t x = 0; x < width; ++x) dst[x] = {src[x], src[x], src[x], 255};
+                break;
+            default:
+                for (std::size_t x = 0; x < width; ++x) {
+                    if (src[x] >= png.paletteSize) return std::nullopt;
+                    dst[x] = png.palette[src[x]];
+                }
+        }
+    }
+    return image;
+}
+
 // The pictures artists' tools write most (8 bits a sample, not interlaced: RGBA, RGB, grey,
 // grey and alpha without a tRNS chunk, and palettes with or without one) are read here, with
 // the data inflated by libdeflate. Anything else, and anything this reader finds odd (a bad
@@ -193,94 +280,32 @@ bool unfilter(std::uint8_t* data, std::size_t rows, std::size_t rowBytes, std::s
 // gives std::nullopt, and the picture goes through libpng, which decides as it always has.
 std::optional<Image> decodeCommon(const std::uint8_t* bytes, std::size_t size) {
     std::size_t at = 8;
-    std::uint32_t width = 0, height = 0;
-    int colorType = -1;
-    Pixel palette[256] = {};
-    int paletteSize = 0;
-    bool transparency = false, seenData = false, dataEnded = false, ended = false;
-    std::vector<std::uint8_t> packed;
-    while (!ended) {
+    CommonPng png;
+    while (!png.ended) {
         if (size - at < 12) return std::nullopt;
         const std::uint32_t length = readBigEndian(bytes + at);
         if (length > size - at - 12) return std::nullopt;
         const std::uint8_t* type = bytes + at + 4;
         const std::uint8_t* data = type + 4;
-        const bool critical = !(type[0] & 0x20);
         auto is = [type](const char* name) { return std::memcmp(type, name, 4) == 0; };
         const bool wanted = is("IHDR") || is("PLTE") || is("tRNS") || is("IDAT") || is("IEND");
         if (wanted && libdeflate_crc32(0, type, length + 4) != readBigEndian(data + length)) return std::nullopt;
         at += 12 + std::size_t{length};
-        if (seenData && !is("IDAT")) dataEnded = true;
-        if (is("IHDR")) {
-            if (colorType >= 0 || length != 13) return std::nullopt;
-            width = readBigEndian(data);
-            height = readBigEndian(data + 4);
-            colorType = data[9];
-            if (data[8] != 8 || data[10] != 0 || data[11] != 0 || data[12] != 0) return std::nullopt;
-            if (colorType != 0 && colorType != 2 && colorType != 3 && colorType != 4 && colorType != 6)
-                return std::nullopt;
-            if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
-                std::int64_t{width} * height > Image::kMaxPixels)
-                return std::nullopt;
-        } else if (colorType < 0) {
-            return std::nullopt;  // the header comes first
-        } else if (is("PLTE")) {
-            if (colorType == 0 || colorType == 4 || seenData || paletteSize > 0 || length == 0 || length % 3 != 0 ||
-                length > 768)
-                return std::nullopt;
-            paletteSize = static_cast<int>(length / 3);
-            for (int i = 0; i < paletteSize; ++i) palette[i] = {data[i * 3], data[i * 3 + 1], data[i * 3 + 2], 255};
-        } else if (is("tRNS")) {
-            if (colorType != 3 || seenData || transparency || paletteSize == 0 ||
-                length > static_cast<std::uint32_t>(paletteSize))
-                return std::nullopt;
-            transparency = true;
-            for (std::uint32_t i = 0; i < length; ++i) palette[i].a = data[i];
-        } else if (is("IDAT")) {
-            if (dataEnded || (colorType == 3 && paletteSize == 0)) return std::nullopt;
-            seenData = true;
-            packed.insert(packed.end(), data, data + length);
-        } else if (is("IEND")) {
-            ended = true;
-        } else if (critical) {
-            return std::nullopt;  // a critical chunk we do not know
-        }
+        if (!takeChunk(png, type, data, length)) return std::nullopt;
     }
-    if (!seenData) return std::nullopt;
+    if (!png.seenData) return std::nullopt;
 
+    const int colorType = png.colorType;
     const std::size_t channels = colorType == 6 ? 4 : colorType == 2 ? 3 : colorType == 4 ? 2 : 1;
-    const std::size_t rowBytes = std::size_t{width} * channels;
-    std::vector<std::uint8_t> raw((rowBytes + 1) * height);
+    const std::size_t rowBytes = std::size_t{png.width} * channels;
+    std::vector<std::uint8_t> raw((rowBytes + 1) * png.height);
     libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
     if (!inflater) return std::nullopt;
     const libdeflate_result result =
-        libdeflate_zlib_decompress(inflater, packed.data(), packed.size(), raw.data(), raw.size(), nullptr);
+        libdeflate_zlib_decompress(inflater, png.packed.data(), png.packed.size(), raw.data(), raw.size(), nullptr);
     libdeflate_free_decompressor(inflater);
-    if (result != LIBDEFLATE_SUCCESS || !unfilter(raw.data(), height, rowBytes, channels)) return std::nullopt;
-
-    Image image(static_cast<int>(width), static_cast<int>(height));
-    for (std::uint32_t y = 0; y < height; ++y) {
-        const std::uint8_t* src = raw.data() + std::size_t{y} * (rowBytes + 1) + 1;
-        Pixel* dst = &image.at(0, static_cast<int>(y));
-        switch (colorType) {
-            case 6: std::memcpy(dst, src, rowBytes); break;
-            case 2:
-                for (std::uint32_t x = 0; x < width; ++x) dst[x] = {src[x * 3], src[x * 3 + 1], src[x * 3 + 2], 255};
-                break;
-            case 4:
-                for (std::uint32_t x = 0; x < width; ++x) dst[x] = {src[x * 2], src[x * 2], src[x * 2], src[x * 2 + 1]};
-                break;
-            case 0:
-                for (std::uint32_t x = 0; x < width; ++x) dst[x] = {src[x], src[x], src[x], 255};
-                break;
-            default:
-                for (std::uint32_t x = 0; x < width; ++x) {
-                    if (src[x] >= paletteSize) return std::nullopt;
-                    dst[x] = palette[src[x]];
-                }
-        }
-    }
-    return image;
+    if (result != LIBDEFLATE_SUCCESS || !unfilter(raw.data(), png.height, rowBytes, channels)) return std::nullopt;
+    return expandRows(png, raw, rowBytes);
 }
 
 // ---- writing: our own chunk writer around a zlib stream from libdeflate
@@ -350,8 +375,11 @@ public:
     }
 
 private:
-    // Canonical Huffman decoding by one table lookup on the next maxLength bits.
-    struct Table {
+    // Canonical Huffman decoding by one table lookup on the next maxLength bits. The entries
+    // start unset: build() clears the 1 << maxLength of them a lookup can reach before it fills
+    // them, and a table never built is never looked into (maxLength 0). Clearing all 32768 for
+    // every table would be waste.
+    struct Table {                       // NOLINT(cppcoreguidelines-pro-type-member-init)
         std::uint16_t entries[1 << 15];  // symbol << 4 | code length; 0 for no code
         int maxLength = 0;
         bool build(const std::uint8_t* lengths, int count) {
@@ -397,8 +425,10 @@ private:
             return;
         }
         while (m_count <= 56) {
-            if (m_next < m_end) m_buffer |= std::uint64_t{*m_next} << m_count;
-            else if (m_next - m_end > 16) return;  // far past the end: the caller fails
+            if (m_next < m_end)
+                m_buffer |= std::uint64_t{*m_next} << m_count;
+            else if (m_next - m_end > 16)
+                return;  // far past the end: the caller fails
             ++m_next;
             m_count += 8;
         }
@@ -495,7 +525,7 @@ private:
 constexpr int kBands = 8;
 constexpr int kBandLevel = 2;
 // Below this many filtered bytes a picture is compressed whole, on the caller's thread.
-constexpr std::size_t kBandedFrom = 256 * 1024;
+constexpr std::size_t kBandedFrom = std::size_t{256} * 1024;
 // libdeflate's fastest level for a picture compressed whole: a smaller file than zlib's
 // fastest level in under half the time.
 constexpr int kWholeLevel = 1;
@@ -579,7 +609,7 @@ private:
         std::size_t packedSize = 0;
         std::size_t rawSize = 0;
         std::uint32_t adler = 1;
-        std::vector<Pixel> straight[2];        // a premultiplied row and the one above, made straight
+        std::vector<Pixel> straight[2];          // a premultiplied row and the one above, made straight
         std::vector<std::uint8_t> packedRow[2];  // the same rows without their alpha bytes
         std::unique_ptr<DeflateWalk> walk;       // its tables are too big for the stack
     };
@@ -649,7 +679,8 @@ private:
                 std::memcpy(dst + 1, row, rowBytesCount);
             } else {
                 dst[0] = 2;  // Up
-                for (std::size_t i = 0; i < rowBytesCount; ++i) dst[1 + i] = static_cast<std::uint8_t>(row[i] - above[i]);
+                for (std::size_t i = 0; i < rowBytesCount; ++i)
+                    dst[1 + i] = static_cast<std::uint8_t>(row[i] - above[i]);
             }
             above = row;
         }
@@ -666,7 +697,7 @@ private:
         // Room for the empty stored block that ends a band other than the last.
         band.packed.resize(libdeflate_deflate_compress_bound(band.compressor, band.rawSize) + 8);
         band.packedSize = libdeflate_deflate_compress(band.compressor, band.filtered.data(), band.rawSize,
-                                                     band.packed.data(), band.packed.size() - 8);
+                                                      band.packed.data(), band.packed.size() - 8);
         if (band.packedSize == 0) return false;
         band.adler = libdeflate_adler32(1, band.filtered.data(), band.rawSize);
         return index == bands - 1 || endWithoutFinal(band);
@@ -678,9 +709,9 @@ private:
     static bool compressWhole(Band& band) {
         band.packed.resize(libdeflate_zlib_compress_bound(band.compressor, band.rawSize));
         band.packedSize = libdeflate_zlib_compress(band.compressor, band.filtered.data(), band.rawSize,
-                                                  band.packed.data(), band.packed.size());
+                                                   band.packed.data(), band.packed.size());
         if (band.packedSize == 0) return false;
-        constexpr std::size_t kSmall = 16 * 1024;
+        constexpr std::size_t kSmall = std::size_t{16} * 1024;
         if (band.rawSize <= kSmall) {
             uLongf zlibSize = compressBound(static_cast<uLong>(band.rawSize));
             std::vector<std::uint8_t> viaZlib(zlibSize);
