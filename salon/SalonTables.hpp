@@ -116,10 +116,10 @@ constexpr int SalonToolFlag(SalonTool tool) { return SalonToolOf(tool).flag; }
 // are seen there, for the half second before the panel settles), its slot on the panel and
 // the page that shows it.
 struct SalonIcon {
-    const char* picture;
+    const char* picture = nullptr;
     eng::Vec2 startAt;
     eng::Vec2 slotAt;
-    int page;
+    int page = 0;
 };
 
 inline constexpr std::array<SalonIcon, kSalonIconCount> kSalonIcons{{

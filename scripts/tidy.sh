@@ -5,7 +5,8 @@
 #                                   run to compare with (about 150 files, a minute or two)
 #   ./scripts/tidy.sh --base REF    the sources changed since REF, committed or not: a changed
 #                                   source, and for a changed header its own source and every
-#                                   source that includes it (a REF that is not here: every source)
+#                                   source that includes it; every source when a .clang-tidy
+#                                   changed, or when REF is not here
 #   --build DIR                     the configured build whose compile commands to use
 #                                   (build/ci-clang: `cmake --preset ci-clang` first)
 set -euo pipefail
@@ -31,7 +32,7 @@ done)
 files=("${all[@]}")
 if [ -n "$base" ]; then
   if git rev-parse --verify -q "$base^{commit}" >/dev/null; then
-    mapfile -t changed < <(git diff --name-only "$base" -- "${folders[@]}")
+    mapfile -t changed < <(git diff --name-only "$base" -- "${folders[@]}" .clang-tidy '*/.clang-tidy')
     wanted=()
     for f in "${changed[@]}"; do
       case "$f" in
@@ -46,6 +47,10 @@ if [ -n "$base" ]; then
       esac
     done
     files=()
+    # A changed check set holds for every source.
+    for f in "${changed[@]}"; do
+      case "$f" in *.clang-tidy) wanted=("${all[@]}") ;; esac
+    done
     for f in "${all[@]}"; do
       for w in "${wanted[@]}"; do
         if [ "$f" = "$w" ]; then files+=("$f"); break; fi

@@ -24,7 +24,7 @@ namespace {
 // What each expression puts on her face, by Mood; a part it leaves null (or the lids at -1)
 // stays as it was. The happy lips are the smile's frames, which play on their own.
 struct MoodRow {
-    const char* logLine;
+    const char* logLine = nullptr;
     BrowPair SecondSalonGirl::*brows = nullptr;
     int lidFrame = -1;
     const char* SecondSalonGirl::*lips = nullptr;

@@ -146,8 +146,8 @@ inline constexpr float kItemsBackAfter = 1.5f;
 // Each tool's voice prompt and looping sound, in the order of ToolIndex. The spaces before
 // ".mp3" are the clips' own.
 struct ToolSoundRow {
-    Tool tool;
-    const char* prompt;
+    Tool tool{};
+    const char* prompt = nullptr;
     const char* loop = nullptr;  // none: the colour plays no loop
 };
 // clang-format off

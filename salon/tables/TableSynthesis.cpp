@@ -101,7 +101,6 @@ class Registry {
 public:
     bool taken(H h) const { return m_points.count({h.x, h.y}) != 0; }
     void take(H h) { m_points.insert({h.x, h.y}); }
-    void release(H h) { m_points.erase({h.x, h.y}); }
 
 private:
     std::set<std::pair<int, int>> m_points;
@@ -125,7 +124,6 @@ public:
     bool pinned(std::size_t row) const { return m_pinned.count(row) != 0; }
     bool has(std::size_t row) const { return m_rows.at(row).has_value(); }
     H at(std::size_t row) const { return *m_rows.at(row); }
-    std::size_t size() const { return m_rows.size(); }
     double nearest(H h) const {
         double best = 1e9;
         for (const auto& r : m_rows)
@@ -148,7 +146,6 @@ public:
         }
         return out;
     }
-    Registry& registry() { return m_registry; }
 
 private:
     std::vector<std::optional<H>> m_rows;
@@ -180,7 +177,9 @@ H Aim(V near, Pole p, float fixed, const std::function<double(H)>& wide, const s
     near = {p.x - dir.x * len, p.y - dir.y * len};
     std::set<std::pair<int, int>> seen;
     for (int k = 0; k < 40000; ++k) {
-        const double t = (k % 2 == 0 ? 1 : -1) * (k / 2) * 0.001;
+        // Out to either side in turn, a thousandth further every second step.
+        const int further = k / 2;
+        const double t = (k % 2 == 0 ? 1 : -1) * further * 0.001;
         const double cx = (near.x + dir.x * t) * 100, cy = (near.y + dir.y * t) * 100;
         for (const double ox : {std::floor(cx), std::ceil(cx)})
             for (const double oy : {std::floor(cy), std::ceil(cy)}) {
@@ -209,7 +208,7 @@ std::vector<V> Along(const std::vector<V>& way, int n) {
 }
 
 // Interior points strictly between two ends: n of them, evenly along the polyline.
-std::vector<V> Between(std::vector<V> way, int n) {
+std::vector<V> Between(const std::vector<V>& way, int n) {
     std::vector<V> all = Along(way, n + 2);
     return {all.begin() + 1, all.end() - 1};
 }
@@ -569,6 +568,7 @@ std::vector<H> Crown(Rng& rng, Registry& registry) {
     // 0-5 along the middle of the hairline.
     {
         std::vector<V> b;
+        b.reserve(6);
         for (int k = 0; k < 6; ++k) b.push_back({379.08 + 19.5 * k, 851.32 - 2.0 * k});
         fill(0, b, 150, "crown hairline");
     }
@@ -734,6 +734,7 @@ std::vector<H> Japan(Rng& rng, Registry& registry, H capShared15) {
     // 61-81 up the left side in a column.
     {
         std::vector<V> b;
+        b.reserve(21);
         for (int k = 0; k < 21; ++k) b.push_back({181.5 + 4.5 * std::sin(k * 1.3), 660 + 9.5 * k});
         fill(61, b, 60, "Japan left column");
     }
@@ -801,6 +802,7 @@ std::vector<DefaultHairRow> RuleRows(const std::vector<H>& roots, Pole p, std::s
 
 void DistinctOrFail(const std::vector<H>& roots, Pole p, const char* name) {
     std::vector<double> w;
+    w.reserve(roots.size());
     for (const H& h : roots) w.push_back(RuleWide(p, h));
     std::sort(w.begin(), w.end());
     for (std::size_t i = 1; i < w.size(); ++i)

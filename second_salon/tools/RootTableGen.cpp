@@ -204,7 +204,7 @@ std::vector<std::size_t> laidRows(const GirlOutline& g) {
 }
 
 struct Layout {
-    Arc outer;
+    Arc outer{};
     std::vector<Arc> arcs;  // one per laid row
 };
 
