@@ -262,8 +262,9 @@ constexpr int kMinBandRows = 32;
 constexpr std::size_t kMaxPending = 4096;
 }  // namespace
 
-Canvas::Canvas(int width, int height, Mode mode) : m_frame(width, height, Pixel{0, 0, 0, 255}), m_mode(mode) {
+Canvas::Canvas(int width, int height, Mode mode) : m_width(width), m_height(height), m_mode(mode) {
     assert(width > 0 && height > 0 && "a canvas needs a positive size");
+    if (m_mode == Mode::draw) m_frame = Image(width, height, Pixel{0, 0, 0, 255});
 }
 
 void Canvas::setThreads(int threads) {
@@ -282,6 +283,7 @@ std::vector<Canvas::Command> Canvas::takeRecording() {
 }
 
 void Canvas::flush() const {
+    if (m_frame.width() == 0) m_frame = Image(m_width, m_height, Pixel{0, 0, 0, 255});
     if (m_pending.empty()) return;
     // A layer laid over is carried out whole before the bands read its pixels.
     for (const Command& c : m_pending)

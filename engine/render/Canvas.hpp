@@ -22,7 +22,9 @@
 // Recording: a canvas made with Mode::record keeps every drawing call, with its clip, until its
 // pixels are read (then it carries them out itself, as above) or until takeRecording() hands
 // them out to another executor (render/GlPainter.hpp draws them with OpenGL ES). One recording,
-// two executors: both put down the same calls in the same order.
+// two executors: both put down the same calls in the same order. A recording canvas makes its
+// pixels only when they are first needed, so one whose calls always go to another executor
+// (the screen on a GL surface, every frame) never allocates or clears a frame.
 #pragma once
 
 #include <cstdint>
@@ -88,8 +90,8 @@ public:
     static void setThreads(int threads);
     static int threads();
 
-    int width() const { return m_frame.width(); }
-    int height() const { return m_frame.height(); }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
 
     // Fills every pixel (ignoring the clip stack) with a straight-alpha colour.
     void clear(Color4 color = {0, 0, 0, 255});
@@ -144,7 +146,7 @@ private:
     Box boxOf(const Rect& designRect) const;
     Box clipBox() const { return m_clips.empty() ? Box{0, 0, width(), height()} : m_clips.back(); }
     bool deferring() const;
-    // Carries out the recorded calls, if any.
+    // Carries out the recorded calls, if any, making the pixels first if they are not there yet.
     void flush() const;
     void run(const Command& command, Box clip) const;
     void rasterTexture(Box clip, const Texture& texture, const Rect& texRect, Size quad, const Affine& toWorld,
@@ -154,7 +156,9 @@ private:
     void compositeRows(const Canvas& other, Box clip, std::uint8_t opacity) const;
 
     // Mutable: recorded calls are part of what the canvas shows, carried out on a read.
-    mutable Image m_frame;
+    int m_width = 0;
+    int m_height = 0;
+    mutable Image m_frame;  // empty in a recording canvas until something needs its pixels
     mutable std::vector<Command> m_pending;
     mutable std::vector<std::pair<int, int>> m_pendingRows;  // rows [first, second) each call can touch
     std::vector<Box> m_clips;
